@@ -1,0 +1,82 @@
+// The one object that owns everything the game keeps while it runs: the game state, the grid,
+// the event log, the settings, build mode, the tables, and the ports to the outside.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/frontend.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/sound_port.h"
+#include "core/tables.h"
+#include "hotel/build_mode.h"
+#include "hotel/hotel_grid.h"
+#include "hotel/room_catalogue.h"
+#include "shell/event_log.h"
+#include "shell/settings.h"
+#include "shell/startup_log.h"
+
+namespace velmora {
+
+struct Ports {
+    Frontend& frontend;
+    SoundPort& sound;
+    Clock& clock;
+    Random& random;
+};
+
+struct Folders {
+    std::filesystem::path programFolder; // holds Data/ and Readme/
+    std::filesystem::path dataFolder;    // per-user settings, log, previews
+    std::filesystem::path saveFolder;
+    std::filesystem::path musicFolder;
+    bool portableMode = false;
+    bool linuxMode = false;
+
+    std::filesystem::path DataFile(const std::string& name) const { return programFolder / "Data" / name; }
+};
+
+class Game {
+public:
+    explicit Game(Ports ports) : frontend(ports.frontend), sound(ports.sound), clock(ports.clock), random(ports.random) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Frontend& frontend;
+    SoundPort& sound;
+    Clock& clock;
+    Random& random;
+
+    Folders folders;
+    GameState state;
+    HotelGrid grid;
+    EventLog eventLog;
+    StartupLog startupLog;
+    Settings settings;
+    Tables tables;
+    BuildMode build;
+    std::vector<BuildMenuEntry> buildMenu;
+
+    // The play field's view origin (bottom-left cell shown).
+    int16_t viewFloor = -2;
+    int16_t viewColumn = -1;
+    // What the room information shows: a list separated by ","; "build,{site},..." for a site.
+    std::string infoSubject;
+    int16_t tutorialStep = 0;
+    // True while a star inspection window is open.
+    bool inspectionOpen = false;
+};
+
+// The calendar time stamp "dd.mm.yyyy hh:mm".
+std::string CalendarTimeStamp(const GameState& state);
+
+// Appends an event-log entry stamped with the game calendar; floor -99 means no position.
+void AddLogEntry(Game& game, const std::string& text, int32_t icon, int16_t floor = -99, int16_t column = -99);
+// Appends an entry with the given time stamp (empty for a continuation line).
+void AddLogEntryStamped(Game& game, const std::string& text, const std::string& timeStamp, int32_t icon,
+                        int16_t floor = -99, int16_t column = -99);
+
+} // namespace velmora

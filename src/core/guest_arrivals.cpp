@@ -1,0 +1,212 @@
+// The daily check-in at 11:00: demand, guest types by stars, cars, rooms and spending.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/accounts.h"
+#include "core/game.h"
+#include "core/guests.h"
+#include "core/numeric.h"
+#include "core/tick.h"
+
+namespace velmora {
+
+namespace {
+
+struct RoomOffer {
+    int32_t code;
+    double perNight; // or the whole stay for suites
+};
+
+struct GuestType {
+    std::string wishes;
+    int nightsBase; // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
+    RoomOffer first;  // r < 0.5
+    RoomOffer second; // otherwise
+    int firstSuiteNights = 0;
+    int secondSuiteNights = 0;
+};
+
+std::string Wish(std::initializer_list<int> codes) {
+    std::string text;
+    for (int code : codes) text += static_cast<char>(code);
+    return text;
+}
+
+const GuestType& TypeOf(int w) {
+    static const RoomOffer normalDouble{kDoubleRoom, 100}, normalSingle{kSingleRoom, 60};
+    static const RoomOffer luxuryDouble{kLuxuryDouble, 450}, luxurySingle{kLuxurySingle, 300};
+    static const GuestType kTypes[17] = {
+        {},
+        {"", 1, normalDouble, normalSingle},
+        {Wish({kKiosk}), 1, normalDouble, normalSingle},
+        {"", 1, normalDouble, normalSingle},
+        {Wish({kLounge}), 1, normalDouble, normalSingle},
+        {Wish({kKiosk}), 1, normalDouble, normalSingle},
+        {"", 7, luxuryDouble, luxurySingle},
+        {Wish({kLounge}), 1, normalDouble, normalSingle},
+        {Wish({kLounge}), 7, luxuryDouble, luxurySingle},
+        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
+        {Wish({kCasino, kKiosk}), 1, normalDouble, normalSingle},
+        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
+        {Wish({kPool, kCinema}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
+        {Wish({kPool}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall, kCinema}), 0, {kSuite, 1000000}, {kSuite, 200000}, 180, 30},
+    };
+    return kTypes[w];
+}
+
+int DrawGuestType(Game& game) {
+    Random& rnd = game.random;
+    const int stars = game.state.stars;
+    int w = -1;
+    if (stars <= 0) {
+        w = static_cast<int>(std::floor(7 * rnd.Next()));
+        if (w == 0) w = 1;
+        if (w == 4 && rnd.Next() > 0.5) w = -1;
+        if (w == 6 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 1) {
+        w = static_cast<int>(std::floor(9 * rnd.Next()));
+        if (w == 0) w = 1;
+        if (w == 8 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 2) {
+        w = static_cast<int>(std::floor(12 * rnd.Next())) + 1;
+        if (w == 11 && rnd.Next() > 0.25) w = -1;
+        if (w == 12 && rnd.Next() > 0.25) w = -1;
+    } else if (stars == 3) {
+        w = static_cast<int>(std::floor(11 * rnd.Next())) + 3;
+        if (w == 13 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 4) {
+        w = static_cast<int>(std::floor(10 * rnd.Next())) + 5;
+        if (w == 13 && rnd.Next() > 0.5) w = -1;
+    } else {
+        w = static_cast<int>(std::floor(9 * rnd.Next())) + 8;
+    }
+    return w;
+}
+
+double Spending(Game& game, int amenity, int nights) {
+    const double s = game.state.stars + 1.0;
+    auto between = [&](double low, double high) { return low + (high - low) * game.random.Next(); };
+    switch (amenity) {
+    case kKiosk: return std::pow(s, 1.2) * 7 * nights * between(0.8, 1.2);
+    case kLounge: return std::pow(s, 1.3) * 15 * nights * between(0.9, 1.1);
+    case kCasino: return std::pow(s, 1.5) * 60 * nights * between(0.5, 1.5);
+    case kSportsHall: return std::pow(s, 1.8) * 25 * nights * between(0.8, 1.2);
+    case kPool: return std::pow(s, 2) * 40 * nights * between(0.9, 1.1);
+    default: return 0;
+    }
+}
+
+int16_t Demand(Game& game, const RoomCensus& c) {
+    const GameState& s = game.state;
+    auto count = [&](int code) { return static_cast<double>(c[RoomCountIndex(code)]); };
+    double d = std::floor(500 * game.random.Next()) + (50.0 * s.stars + 2) + 2 * count(kCarPark) + count(kKiosk) +
+               1.5 * count(kLounge) + 3 * count(kCasino) + 6 * count(kSportsHall) + 8 * count(kPool) +
+               10 * count(kCinema);
+    int16_t demand = ToInt16(d);
+    const int month = s.gameMonth;
+    if (month == 4 || month == 5 || month == 6 || month == 9)
+        demand = ToInt16(demand + 25 + 25 * game.random.Next());
+    else if (month == 7 || month == 8)
+        demand = ToInt16(demand + 50 + 100 * game.random.Next());
+    const float k = s.difficulty == 2 ? 0.9f : s.difficulty == 3 ? 0.75f : 1.0f;
+    return ToInt16(demand * static_cast<double>(k));
+}
+
+bool StillEleven(const GameState& s) { return s.gameHour == 11 && s.gameMinute == 0; }
+
+} // namespace
+
+void CheckInGuests(Game& game) {
+    GameState& s = game.state;
+    if (!StillEleven(s)) return;
+    game.random.Reseed(game.clock.SecondsOfDay());
+    s.suppressCatchUp = -1;
+    const RoomCensus census = CountRooms(game);
+    game.frontend.RefreshFrame();
+    const int16_t arrivals = Demand(game, census);
+
+    game.frontend.SetStatusText("Die Gäste ziehen ein...");
+    int checkedIn = 0, failures = 0;
+    double t0 = game.clock.SecondsOfDay() - 5;
+    bool redraw = true;
+    const int stayFactor = std::max(1, s.stars / 2);
+    for (int i = 1; i <= arrivals && StillEleven(s) && failures <= 250; ++i) {
+        if (i % 20 == 0) {
+            game.frontend.RefreshFrame();
+            game.frontend.ProcessEvents();
+            if (i % 60 == 0) game.clock.Sleep(1);
+        }
+        const double now = game.clock.SecondsOfDay();
+        if (checkedIn > 0 && !(now >= t0 && now <= t0 + 1)) {
+            game.sound.PlaySound("kasse" + std::to_string(ToInt32(game.random.Next() + 1)) + ".ogg", 0, 5, true);
+            t0 = now;
+            if (redraw) {
+                game.frontend.RefreshMinimap(true);
+                game.frontend.RenderScene(true);
+                if (game.clock.SecondsOfDay() - now > 0.35) redraw = false;
+            }
+        }
+        if (ToInt32(500 * game.random.Next()) >= 50 * s.stars + 100) continue; // no-show
+
+        int w = DrawGuestType(game);
+        bool car = false;
+        if (w >= 5 && w <= 7) car = game.random.Next() < 0.7;
+        else if (w >= 8) car = game.random.Next() < 0.9;
+        if (car && s.carsParked >= s.parkingCapacity && game.random.Next() > 0.1) w = -1;
+        if (s.carsParked >= s.parkingCapacity || s.carsParked >= 100 * census[RoomCountIndex(kCarPark)]) car = false;
+        if (w == -1) {
+            ++failures;
+            continue;
+        }
+
+        const GuestType& type = TypeOf(w);
+        int16_t nights = 0;
+        if (type.nightsBase == 1) nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
+        else if (type.nightsBase == 7) nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
+        const bool firstRoom = game.random.Next() < 0.5;
+        const RoomOffer& offer = firstRoom ? type.first : type.second;
+        double price = 0;
+        if (type.nightsBase == 0) {
+            nights = static_cast<int16_t>(firstRoom ? type.firstSuiteNights : type.secondSuiteNights);
+            price = offer.perNight;
+        } else {
+            // nights x price per night is formed as a 16-bit number first
+            price = static_cast<double>(Clamp16(static_cast<int64_t>(nights) * static_cast<int64_t>(offer.perNight))) *
+                    stayFactor;
+        }
+        const CheckInResult result =
+            TryCheckIn(game, offer.code, price, nights, s.guestCount[offer.code - kSingleRoom], type.wishes);
+        if (!result.accepted) {
+            ++failures;
+            continue;
+        }
+        ++checkedIn;
+        failures = 0;
+        if (car) {
+            ++s.carsParked;
+            game.grid.occupiedGrid(result.floor, result.column) = 2;
+            AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * 15.0);
+        }
+        for (int amenity : {kKiosk, kLounge, kCasino, kSportsHall, kPool}) {
+            if (type.wishes.find(static_cast<char>(amenity)) == std::string::npos) continue;
+            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, nights));
+        }
+    }
+
+    if (checkedIn > 0) {
+        const std::string text = checkedIn == 1 ? "Ein neuer Gast." : std::to_string(checkedIn) + " neue Gäste.";
+        AddLogEntry(game, "Die Gäste ziehen ein... " + text, 6, 0, 2);
+        game.frontend.SetStatusText(text);
+        game.frontend.RefreshMinimap(true);
+        game.frontend.RenderScene(true);
+    } else {
+        game.frontend.SetStatusText("Keine neuen Gäste.");
+    }
+    SimulationTick(game, true);
+}
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+// Mishaps ("Pannen"): the penalty for management errors, a star lost when too many come in one
+// month, and the end of the game at zero stars.
+#pragma once
+
+namespace velmora {
+
+class Game;
+
+enum MishapKind { kMishapFood = 1, kMishapOccupiedRoom = 2, kMishapCarPark = 3, kMishapNightWork = 4,
+                  kMishapStarLost = 5, kMishapUnpaidTaxes = 6 };
+
+void TriggerMishap(Game& game, int kind);
+// Marks the game as lost and lets the frontend play the game-over sequence.
+void GameOver(Game& game);
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+// Numeric conversions the game's rules rely on, used everywhere instead of ad-hoc casts.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's default rounding.
+inline double RoundHalfEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction > 0.5) return lower + 1.0;
+    if (fraction < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+// Integer part toward minus infinity (-0.5 -> -1).
+inline double IntPart(double value) { return std::floor(value); }
+
+// Truncation toward zero (-0.5 -> 0).
+inline double Truncate(double value) { return std::trunc(value); }
+
+// Saturating conversion of an already whole value; NaN gives 0. The game never relies on an
+// overflow, so clamping keeps odd inputs (typed into the console, read from files) harmless.
+template <typename Int> Int SaturateTo(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+    if (whole >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(whole);
+}
+
+inline int16_t ToInt16(double value) { return SaturateTo<int16_t>(RoundHalfEven(value)); }
+inline int32_t ToInt32(double value) { return SaturateTo<int32_t>(RoundHalfEven(value)); }
+inline int16_t Int16Part(double value) { return SaturateTo<int16_t>(IntPart(value)); }
+inline int32_t Int32Part(double value) { return SaturateTo<int32_t>(IntPart(value)); }
+
+// Wraps an int to 16 bits the way a 16-bit counter would; for sums that must stay in range.
+inline int16_t Clamp16(int64_t value) {
+    if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+    if (value > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    return static_cast<int16_t>(value);
+}
+
+// Single-precision step where a rule computes in single precision.
+inline float Single(double value) { return static_cast<float>(value); }
+
+// Flags of the game state: -1 true, 0 false.
+constexpr int16_t kTrue = -1;
+constexpr int16_t kFalse = 0;
+inline int16_t Flag(bool value) { return value ? kTrue : kFalse; }
+inline bool IsSet(int16_t flag) { return flag != 0; }
+
+} // namespace velmora

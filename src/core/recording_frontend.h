@@ -1,0 +1,68 @@
+// Frontend and sound port that remember what the game showed and answer every message box with
+// its default button, as a player who presses Enter would. Used by the simulator and the tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/frontend.h"
+#include "core/sound_port.h"
+
+namespace velmora {
+
+struct ShownMessage {
+    std::string kind; // "message" or "manager"
+    std::string title;
+    std::string text;
+    int styleOrMood = 0;
+};
+
+class RecordingFrontend : public Frontend {
+public:
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> statusTexts;
+    int starInspectionsOpened = 0;
+    int gameOversPlayed = 0;
+    int scenesRendered = 0;
+    int minimapRefreshes = 0;
+    int speedControlsLevel = -1;
+    int cursorPicture = 13;
+    bool previewBlinking = false;
+    std::string landscapeLoaded;
+    // When set, message boxes return this instead of the default button.
+    int forcedAnswer = 0;
+
+    int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
+    void ShowManager(const std::string& text, int mood, int buttonMode, bool showExit) override;
+    void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
+    void UpdateTitle() override {}
+    void RenderScene(bool) override { ++scenesRendered; }
+    void RedrawOverlay() override {}
+    void RefreshFrame() override {}
+    void RefreshMinimap(bool) override { ++minimapRefreshes; }
+    void RefreshFinances() override {}
+    void ShowRoomInfo(int, int) override {}
+    void SetSpeedControls(int level) override { speedControlsLevel = level; }
+    void BuildMenuChanged() override {}
+    void SetPlayFieldCursor(int picture) override { cursorPicture = picture; }
+    void SetPreviewBlink(bool running) override { previewBlinking = running; }
+    void RedrawPlacementPreview() override {}
+    void RedrawDemolishHover() override {}
+    void FocusMainWindow() override {}
+    void LoadLandscape(const std::string& setName) override { landscapeLoaded = setName; }
+    void OpenStarInspection() override { ++starInspectionsOpened; }
+    void PlayGameOver() override { ++gameOversPlayed; }
+    void ProcessEvents() override {}
+};
+
+class RecordingSound : public SoundPort {
+public:
+    std::vector<std::string> played;
+    int ambiencePattern = 0;
+    void PlaySound(const std::string& name, int, int, bool play) override {
+        if (play) played.push_back(name);
+    }
+    void SetAmbiencePattern(int pattern) override { ambiencePattern = pattern; }
+};
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#include "core/room_balance.h"
+
+#include "core/game.h"
+
+namespace velmora {
+
+RoomMix CountRoomMix(const HotelGrid& grid) {
+    RoomMix mix;
+    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            const int code = grid.roomGrid(floor, column);
+            if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++mix.singles;
+            if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++mix.doubles;
+        }
+    }
+    return mix;
+}
+
+float BalanceRatio(const RoomMix& mix) {
+    if (mix.singles <= mix.doubles) {
+        if (mix.doubles == 0) return 0.0f;
+        return static_cast<float>(static_cast<double>(mix.singles) / mix.doubles);
+    }
+    return static_cast<float>(2.0 - static_cast<double>(mix.doubles) / mix.singles);
+}
+
+float AllowedDeviation(int32_t difficulty) {
+    switch (difficulty) {
+    case 2: return 0.075f;
+    case 3: return 0.05f;
+    default: return 0.1f;
+    }
+}
+
+int32_t RoomBalance(const Game& game) {
+    const float r = BalanceRatio(CountRoomMix(game.grid));
+    const float t = AllowedDeviation(game.state.difficulty);
+    const float lower = 1.0f - t;
+    const float upper = 1.0f + t;
+    if (r < lower) return r < 0.75f ? -2 : -1;
+    if (r > upper) return r > 1.25f ? 2 : 1;
+    return 0;
+}
+
+} // namespace velmora

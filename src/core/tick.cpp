@@ -1,0 +1,127 @@
+#include "core/tick.h"
+
+#include <cstdio>
+#include <numeric>
+
+#include "core/accounts.h"
+#include "core/calendar.h"
+#include "core/food_supply.h"
+#include "core/star_inspection.h"
+#include "core/game.h"
+#include "core/guests.h"
+#include "core/number_format.h"
+#include "core/numeric.h"
+#include "core/room_balance.h"
+#include "hotel/construction.h"
+
+namespace velmora {
+
+namespace {
+
+const std::string kBreak = "\r\n";
+
+bool At(const GameState& s, int hour, int minute) { return s.gameHour == hour && s.gameMinute == minute; }
+
+void DayAndNight(Game& game) {
+    GameState& s = game.state;
+    if (At(s, 0, 0)) {
+        UpdateDaylight(s);
+        return;
+    }
+    if (s.gameHour >= s.sunsetHour) {
+        const int e = (s.gameHour - s.sunsetHour) * 60 + s.gameMinute;
+        if (e <= 180) game.frontend.RedrawOverlay();
+    } else if (s.gameHour == s.sunriseHour || s.gameHour == s.sunriseHour + 1) {
+        game.frontend.RedrawOverlay();
+    }
+    if ((s.gameMinute == 0 && s.gameHour == (s.sunsetHour + 3) % 24) ||
+        (s.gameMinute == 0 && s.gameHour == s.sunriseHour + 2))
+        game.frontend.RenderScene(true);
+}
+
+void CinemaScreening(Game& game) {
+    GameState& s = game.state;
+    const RoomCensus open = CountRooms(game);
+    const int cinemas = open[RoomCountIndex(kCinema)];
+    const int32_t guests = std::accumulate(s.guestCount.begin(), s.guestCount.end(), 0);
+    int32_t v = ToInt32(s.stars / 2.0 * guests);
+    v = ToInt32(game.random.Next() * v);
+    v = std::min({v, guests, cinemas * 150});
+    double income = v * 15.0;
+    AddIncome(game, income);
+    AddLogEntry(game, "Einnahmen durch die Kinos: $ " + FormatThousands(income), 1);
+}
+
+bool IsScreeningTime(const GameState& s) {
+    return At(s, 15, 0) || At(s, 17, 16) || At(s, 20, 0) || At(s, 23, 16);
+}
+
+} // namespace
+
+std::string RoomBalanceWarningText(int balance, int stars) {
+    std::string text = kBreak + kBreak;
+    if (balance == -2 || balance == 2)
+        text += "Meine Güte, was baust du denn DA für einen Schrott zusammen?! Deine Zimmerverteiltung ist absolut "
+                "unausgeglichen!" +
+                kBreak + "Baue sofort mehr ";
+    else
+        text += "Zurzeit sind deine Zimmer nicht ausgeglichen." + kBreak + "Baue mehr ";
+    text += balance < 0 ? "Einzelzimmer" : "Doppelzimmer";
+    text += ", um das Verhältnis auszugleichen.";
+    if (stars < 5) text += kBreak + "Wenn du das Verhältnis nicht ausgleichst, wird dir ein Stern abgenommen.";
+    return text;
+}
+
+std::string TaxForecastText(double taxes, double money, int daysInMonth, int month, int mishapCount) {
+    std::string text = kBreak + kBreak + "Nach dem aktuellen Stand dürften deine Steuern am Monatsende zirka $ " +
+                       FormatThousands(taxes) + " betragen." + kBreak + kBreak;
+    if (money > taxes) {
+        text += "Zurzeit hast du wohl genug Geld, gib aber nicht zu viel davon wieder aus!";
+    } else {
+        char date[32];
+        std::snprintf(date, sizeof date, "%02d.%02d", daysInMonth, month);
+        text += std::string("Spare also am besten ein wenig Geld bis zum ") + date + "!";
+    }
+    text += kBreak + kBreak;
+    text += mishapCount > 0 ? "Achte außerdem auf deinen Pannenstand. Versuche, keine weiteren Pannen zu bekommen!"
+                            : "Wenn du die Sterneprüfer beeindrucken möchtest, solltest du außerdem keine Pannen "
+                              "bekommen...";
+    return text;
+}
+
+void SimulationTick(Game& game, bool force) {
+    GameState& s = game.state;
+    if (NoGameLoaded(s)) return;
+    if (!force && s.speedLevel == 0) return;
+
+    const CalendarStep step = AdvanceCalendar(s);
+    if (step.dayChanged) ShiftDailyHistory(game);
+    if (step.monthChanged) ShiftMonthlyHistory(game);
+    if (s.billboardCooldown > 0) s.billboardCooldown = static_cast<int16_t>(s.billboardCooldown - 2);
+    DayAndNight(game);
+    DeliverFood(game);
+    ServeMeals(game);
+    if (At(s, 6, 0)) game.sound.SetAmbiencePattern(3);
+    if (At(s, 10, 0))
+        CheckOutGuests(game);
+    else if (At(s, 11, 0))
+        CheckInGuests(game);
+
+    const int days = DaysInMonth(s);
+    if (s.gameDay == days - 10 && At(s, 15, 0)) {
+        const int balance = RoomBalance(game);
+        if (balance != 0) {
+            game.frontend.ShowManager(RoomBalanceWarningText(balance, s.stars), balance == -2 || balance == 2 ? 2 : 0,
+                                      2, false);
+            s.roomBalanceWarned = -1;
+        }
+    }
+    if (s.gameDay == days - 5 && At(s, 15, 0))
+        game.frontend.ShowManager(
+            TaxForecastText(EstimateTaxes(s, game.grid), s.money, days, s.gameMonth, s.mishapCount), 1, 2, false);
+    if (IsScreeningTime(s) && s.roomCount[RoomCountIndex(kCinema)] >= 1) CinemaScreening(game);
+    AdvanceConstruction(game);
+    if (s.gameDay == DaysInMonth(s) && At(s, 15, 0)) OpenStarInspection(game);
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#include "hotel/amenities.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/game.h"
+
+namespace velmora {
+
+namespace {
+
+template <typename Visit> void ForSquare(int radius, int floor, int column, Visit visit) {
+    const int top = std::min(floor + radius, kMaxFloor);
+    const int right = std::min(column + radius, kMaxColumn);
+    for (int f = std::max(floor - radius, kMinFloor); f <= top; ++f)
+        for (int c = std::max(column - radius, 1); c <= right; ++c) visit(f, c);
+}
+
+} // namespace
+
+void AddAmenityMarks(HotelGrid& grid, int code, int radius, int floor, int column) {
+    ForSquare(radius, floor, column, [&](int f, int c) { grid.amenityGrid(f, c) += static_cast<char>(code); });
+}
+
+void RemoveAmenityMarks(HotelGrid& grid, int code, int radius, int floor, int column) {
+    ForSquare(radius, floor, column, [&](int f, int c) {
+        std::string& marks = grid.amenityGrid(f, c);
+        const auto at = marks.find(static_cast<char>(code));
+        if (at != std::string::npos) marks.erase(at, 1);
+    });
+}
+
+void RebuildAmenities(Game& game) {
+    HotelGrid& grid = game.grid;
+    GameState& s = game.state;
+    std::vector<char> handled(kCellCount, 0);
+    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+        for (int column = 1; column <= kMaxColumn; ++column) grid.amenityGrid(floor, column).clear();
+    s.parkingCapacity = 0;
+
+    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            if (handled[CellIndex(floor, column)]) continue;
+            const int code = grid.roomGrid(floor, column);
+            switch (code) {
+            case kLounge:
+            case kCasino:
+            case kKiosk:
+            case kPool:
+            case kSportsHall: AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column); break;
+            case kCinema:
+                // The scan runs upwards, so this is the cinema's bottom-left cell.
+                AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column);
+                for (const Cell other : {Cell{floor + 1, column}, Cell{floor + 1, column + 1}, Cell{floor, column + 1}})
+                    if (InGrid(other.floor, other.column)) handled[CellIndex(other.floor, other.column)] = 1;
+                break;
+            case kCarPark: s.parkingCapacity += 100; break;
+            default: break;
+            }
+        }
+    }
+    if (s.carsParked > s.parkingCapacity) s.carsParked = s.parkingCapacity;
+}
+
+} // namespace velmora

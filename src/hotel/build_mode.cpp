@@ -1,0 +1,136 @@
+#include "hotel/build_mode.h"
+
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "core/number_format.h"
+#include "core/numeric.h"
+#include "core/speed.h"
+#include "shell/message_style.h"
+
+namespace velmora {
+
+std::string BuildDescription::Text() const {
+    char priceText[64];
+    std::snprintf(priceText, sizeof priceText, "%.15g", price);
+    std::ostringstream out;
+    out << minutes << '|' << graphic << '|' << code << '|' << lowest << '|' << highest << '|' << priceText << '|'
+        << width << '|' << height;
+    return out.str();
+}
+
+bool GameBlocked(const Game& game) {
+    const GameState& s = game.state;
+    if (NoGameLoaded(s)) return true;
+    return s.gameDay == DaysInMonth(s) && s.gameHour == 15 && s.gameMinute <= 29;
+}
+
+int MaxSites(int16_t stars) { return ToInt32((stars + 1.0) * (stars + 1.0) * 20.0); }
+
+bool SiteLimitReached(Game& game, bool showMessage) {
+    const int max = MaxSites(game.state.stars);
+    if (game.grid.SiteCount() < max) return false;
+    if (showMessage) {
+        const std::string starsText =
+            game.state.stars == 1 ? std::string("einem Stern") : std::to_string(game.state.stars) + " Sternen";
+        game.frontend.ShowMessage("Du kannst mit " + starsText + " maximal " + std::to_string(max) +
+                                      " Räume gleichzeitig bauen.",
+                                  kStyleInformation, "Velmora");
+        game.frontend.FocusMainWindow();
+    }
+    ExitBuildModes(game);
+    return true;
+}
+
+namespace {
+
+bool TutorialAllows(Game& game, int code) {
+    int16_t& step = game.tutorialStep;
+    const char* refusal = nullptr;
+    if ((step == 3 || step == 4) && code != kSingleRoom) refusal = "Bitte baue ein normales Einzelzimmer!";
+    if (step == 5 && code != kKiosk) refusal = "Bitte baue einen Kiosk!";
+    if (refusal) {
+        game.frontend.ShowMessage(refusal, kStyleInformation, "Tutorial");
+        game.frontend.FocusMainWindow();
+        return false;
+    }
+    if (step == 3) step = 4;
+    if (step == 5) step = 6;
+    return true;
+}
+
+} // namespace
+
+void BuildRoom(Game& game, const BuildDescription& room) {
+    if (GameBlocked(game)) return;
+    if (!TutorialAllows(game, room.code)) return;
+    if (game.state.speedLevel != 0) {
+        PauseForDialog(game, true);
+        game.build.pausedByBuild = true;
+    }
+    BuildMode& mode = game.build;
+    mode.description = room;
+    mode.pressedCell = mode.dragCell = kNoCell;
+    mode.lastTriedCell = kNoCell;
+    game.frontend.SetPreviewBlink(true);
+    game.frontend.SetStatusText(kBuildModeStatus);
+    mode.buildFlag = true;
+    mode.demolishFlag = false;
+    game.frontend.SetPlayFieldCursor(kCursorBuild);
+}
+
+std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
+    std::vector<double> fields;
+    std::istringstream in(tag);
+    for (std::string field; std::getline(in, field, '|');) fields.push_back(ParseNumericValue(field));
+    if (fields.size() < 9) return std::nullopt; // the separator
+    BuildDescription room;
+    room.price = fields[0];
+    room.code = ToInt32(fields[2]);
+    room.graphic = ToInt32(fields[3]);
+    room.lowest = ToInt32(fields[4]);
+    room.highest = ToInt32(fields[5]);
+    room.width = ToInt32(fields[6]);
+    room.height = ToInt32(fields[7]);
+    room.minutes = ToInt32(fields[8]);
+    return room;
+}
+
+void BuildMenuEntryClicked(Game& game, int n) {
+    game.sound.PlaySound("Mouseover.wav", 0, 1, true);
+    if (n < 1 || n >= static_cast<int>(game.buildMenu.size())) return;
+    if (GameBlocked(game) || SiteLimitReached(game, true)) return;
+    if (const auto room = DescriptionFromTag(game.buildMenu[n].tag)) BuildRoom(game, *room);
+}
+
+void EnterDemolishMode(Game& game) {
+    if (GameBlocked(game)) return;
+    ExitBuildModes(game);
+    if (game.state.speedLevel != 0) {
+        PauseForDialog(game, true);
+        game.build.pausedByBuild = true;
+    }
+    game.build.demolishFlag = true;
+    game.build.pressedCell = game.build.dragCell = kNoCell;
+    game.frontend.SetPlayFieldCursor(kCursorDemolish);
+}
+
+void ExitBuildModes(Game& game) {
+    BuildMode& mode = game.build;
+    if (!mode.buildFlag && !mode.demolishFlag) return;
+    game.frontend.SetPreviewBlink(false);
+    mode.description = BuildDescription{};
+    mode.buildFlag = mode.demolishFlag = false;
+    game.frontend.SetPlayFieldCursor(kCursorNormal);
+    game.frontend.RenderScene(true);
+    if (mode.pausedByBuild) {
+        mode.pausedByBuild = false;
+        ResumeFromDialog(game, true);
+    }
+}
+
+} // namespace velmora

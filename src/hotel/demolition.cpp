@@ -1,0 +1,179 @@
+#include "hotel/demolition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/accounts.h"
+#include "core/game.h"
+#include "core/guests.h"
+#include "core/mishaps.h"
+#include "core/number_format.h"
+#include "core/numeric.h"
+#include "hotel/amenities.h"
+#include "hotel/construction.h"
+#include "shell/message_style.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kFeePerCell = 50;
+constexpr double kFeePerCarriedColumn = 25;
+constexpr double kColdStoreCapacity = 100000;
+constexpr double kBaseCapacity = 75000;
+
+struct Footprint {
+    Cell anchor;
+    int width = 1;
+    int height = 1;
+    int site = 0;
+    double refund = 0;
+};
+
+Footprint FindFootprint(const HotelGrid& grid, int floor, int column) {
+    Footprint fp{{floor, column}};
+    switch (grid.roomGrid(floor, column)) {
+    case kCinema:
+        fp.anchor = FindRoomAnchor(grid, floor, column, 2, 2, kCinema);
+        fp.width = fp.height = 2;
+        break;
+    case kSportsHall:
+        fp.anchor = FindRoomAnchor(grid, floor, column, 2, 1, kSportsHall);
+        fp.width = 2;
+        break;
+    case kConstructionSite: {
+        const int s = grid.siteGrid(floor, column);
+        if (s < 1 || s > grid.SiteCount()) break; // a stray site cell is cleared on its own
+        const ConstructionSite& site = grid.constructionSites[s];
+        fp.site = s;
+        fp.anchor = {site.topFloor, site.leftColumn};
+        fp.width = site.width;
+        fp.height = site.height;
+        if (site.minutesTotal != 0)
+            fp.refund = static_cast<double>(site.minutesLeft) / site.minutesTotal * site.price * 0.5;
+        break;
+    }
+    default: break;
+    }
+    return fp;
+}
+
+template <typename Visit> void ForFootprint(const Footprint& fp, Visit visit) {
+    for (int c = fp.anchor.column; c < fp.anchor.column + fp.width; ++c)
+        for (int f = fp.anchor.floor; f > fp.anchor.floor - fp.height; --f)
+            if (InGrid(f, c)) visit(f, c);
+}
+
+// Food that no longer fits once this cold store is gone; returns true when stock was lost.
+bool ShrinkFoodStore(Game& game) {
+    const int remaining = std::max(0, game.state.roomCount[RoomCountIndex(kColdStore)] - 1);
+    const double capacity = kColdStoreCapacity * remaining + kBaseCapacity;
+    auto& stock = game.state.foodStock;
+    const double total = static_cast<double>(stock[1]) + stock[2] + stock[3] + stock[5];
+    if (total <= capacity) return false;
+    AddLogEntry(game, "Die Vorräte wurden dadurch verkleinert.", 8, 0, 3);
+    const int32_t cut = ToInt32((total - capacity) / 4 + 0.5);
+    // A store never holds a negative amount, even when one kind alone was below its share of the cut.
+    for (int slot : {1, 2, 3, 5}) stock[slot] = std::max(0, stock[slot] - cut);
+    game.frontend.ShowMessage(
+        "Dein Vorrat an Nahrungsmittel wurde verkleinert, da du nun nicht mehr genug Platz für sie hast!",
+        kStyleInformation, "Zu wenig Kühlräume");
+    game.frontend.FocusMainWindow();
+    return true;
+}
+
+} // namespace
+
+void DemolishRoom(Game& game) {
+    if (GameBlocked(game)) return;
+    Cell cell = game.build.currentCell;
+    if (cell.column > kMaxColumn || cell.floor > kMaxFloor) return;
+    cell.column = std::max(cell.column, 1);
+    cell.floor = std::max(cell.floor, kMinFloor);
+    HotelGrid& grid = game.grid;
+    GameState& s = game.state;
+
+    const int code = grid.roomGrid(cell.floor, cell.column);
+    const bool refused = code < 4 || code > 240 ||
+                         (code == kEmptyRoom && (HasRoomAbove(grid, cell.floor, cell.column) || cell.floor < 0));
+    if (refused) {
+        game.sound.PlaySound("Error1.ogg", 0, 1, true);
+        return;
+    }
+
+    const Footprint fp = FindFootprint(grid, cell.floor, cell.column);
+    double fee = kFeePerCell * fp.width * fp.height;
+    for (int c = fp.anchor.column; c < fp.anchor.column + fp.width; ++c)
+        if (HasRoomAbove(grid, fp.anchor.floor, c)) fee += kFeePerCarriedColumn * fp.height;
+    fee = IntPart(fee * PriceFactor(s.difficulty));
+    if (s.money - fee < 0) {
+        game.sound.PlaySound("info.ogg", 0, 1, true);
+        game.frontend.ShowMessage(
+            "Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) + ", um diesen Raum zu planieren.",
+            kStyleInformation, "Zu wenig Geld");
+        ExitBuildModes(game);
+        game.frontend.FocusMainWindow();
+        return;
+    }
+    if (fp.refund > 0) AddIncome(game, fp.refund + 0.0);
+
+    const int16_t floor = static_cast<int16_t>(fp.anchor.floor), column = static_cast<int16_t>(fp.anchor.column);
+    AddLogEntry(game, RoomNameAt(grid, floor, column) + " wird planiert.", 7, floor, column);
+
+    int mishap = 0;
+    const int anchorCode = grid.roomGrid(floor, column);
+    if (IsGuestRoomCode(anchorCode) && grid.occupiedGrid(floor, column) != 0) {
+        AddLogEntry(game, "Das Zimmer war bewohnt!", 10, floor, column);
+        int32_t& guests = s.guestCount[anchorCode - kSingleRoom];
+        guests = std::max(0, guests - 1);
+        // The guest's car leaves with the guest; otherwise its parking place would stay taken for good.
+        if (grid.occupiedGrid(floor, column) == 2) s.carsParked = std::max(0, s.carsParked - 1);
+        grid.occupiedGrid(floor, column) = 0;
+        grid.nightsGrid(floor, column) = 0;
+        mishap = 2;
+    }
+    switch (anchorCode) {
+    case kLounge:
+    case kCasino:
+    case kKiosk:
+    case kPool:
+    case kCinema:
+    case kSportsHall: RemoveAmenityMarks(grid, anchorCode, AmenityRemoveRadius(anchorCode), floor, column); break;
+    case kCarPark:
+        s.parkingCapacity -= 100;
+        if (s.carsParked > s.parkingCapacity) {
+            AddLogEntry(game, "Da waren Autos drin!", 10, floor, column);
+            s.carsParked = std::max(0, s.parkingCapacity);
+            mishap = 3;
+        }
+        break;
+    case kColdStore: ShrinkFoodStore(game); break;
+    default: break;
+    }
+    if (fp.site > 0) RemoveSite(game, fp.site);
+
+    ForFootprint(fp, [&](int f, int c) {
+        grid.roomGrid(f, c) = (HasRoomAbove(grid, f, c) || f < 0) ? kEmptyRoom : kEmptyAir;
+        grid.lockedGrid(f, c) = 0;
+        grid.siteGrid(f, c) = 0;
+    });
+
+    game.sound.PlaySound("Bauen.ogg", 0, 1, true);
+    CountRooms(game);
+    AddExpense(game, fee);
+    game.frontend.RefreshMinimap(true);
+    game.frontend.RenderScene(true);
+    game.frontend.RedrawDemolishHover();
+
+    if (mishap != 0) {
+        ExitBuildModes(game);
+        TriggerMishap(game, mishap);
+    }
+    if (s.gameHour > 20 || s.gameHour < 8) {
+        ExitBuildModes(game);
+        TriggerMishap(game, 4);
+        game.frontend.FocusMainWindow();
+    }
+}
+
+} // namespace velmora

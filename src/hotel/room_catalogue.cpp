@@ -1,0 +1,77 @@
+#include "hotel/room_catalogue.h"
+
+#include "core/game.h"
+#include "core/number_format.h"
+#include "core/numeric.h"
+#include "shell/ini_file.h"
+
+namespace velmora {
+
+double PriceFactor(int32_t difficulty) {
+    switch (difficulty) {
+    case 2: return 1.25;
+    case 3: return 1.75;
+    default: return 1.0;
+    }
+}
+
+double BuildTimeFactor(int32_t difficulty) {
+    switch (difficulty) {
+    case 2: return 1.1;
+    case 3: return 1.25;
+    default: return 1.0;
+    }
+}
+
+namespace {
+
+constexpr std::string_view kSection = "Velmora";
+// The catalogue's values are read through a 1280-character buffer.
+constexpr std::size_t kValueLimit = 1279;
+
+std::string Read(const IniDocument& ini, const std::string& key, const char* fallback) {
+    auto value = ini.Get(kSection, key);
+    std::string text = value ? *value : fallback;
+    if (text.size() > kValueLimit) text.resize(kValueLimit);
+    return text;
+}
+
+} // namespace
+
+std::vector<BuildMenuEntry> ReadBuildMenu(const std::filesystem::path& catalogue, int32_t difficulty, int16_t stars) {
+    std::vector<BuildMenuEntry> menu(1); // the placeholder entry 0, hidden once rooms follow
+    const IniDocument ini = IniDocument::Load(catalogue);
+    for (int n = 1;; ++n) {
+        const std::string number = std::to_string(n);
+        const std::string name = Read(ini, "r" + number, "");
+        if (name.empty()) break;
+        const double price = RoundHalfEven(ParseNumericValue(Read(ini, "p" + number, "0")) * PriceFactor(difficulty));
+        const std::string starsText = Read(ini, "s" + number, "0");
+        const std::string graphic = Read(ini, "g" + number, "0|0");
+        const std::string floors = Read(ini, "l" + number, "-2|100");
+        const std::string size = Read(ini, "z" + number, "1|1");
+        const double days = ParseNumericValue(Read(ini, "t" + number, "0"));
+        double minutes = RoundHalfEven(days * 1440 * BuildTimeFactor(difficulty));
+        if (minutes == 0) minutes = 2;
+
+        BuildMenuEntry entry;
+        entry.caption = price > 0 ? name + " ($ " + FormatThousands(price) + ")" : name;
+        char priceText[64], minutesText[64];
+        std::snprintf(priceText, sizeof priceText, "%.0f", price);
+        std::snprintf(minutesText, sizeof minutesText, "%.0f", minutes);
+        entry.tag = std::string(priceText) + "|" + starsText + "|" + graphic + "|" + floors + "|" + size + "|" +
+                    minutesText;
+        entry.visible = ParseNumericValue(starsText) <= stars;
+        menu.push_back(std::move(entry));
+    }
+    menu.push_back({"-", "", true});
+    menu[0].visible = false;
+    return menu;
+}
+
+void ValidateMenu(Game& game) {
+    game.buildMenu = ReadBuildMenu(game.folders.DataFile("rooms.cfg"), game.state.difficulty, game.state.stars);
+    game.frontend.BuildMenuChanged();
+}
+
+} // namespace velmora

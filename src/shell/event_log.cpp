@@ -1,0 +1,23 @@
+#include "shell/event_log.h"
+
+#include "shell/log_text.h"
+
+namespace velmora {
+
+std::string LogEntry::PositionText() const {
+    return floor == kNoPosition ? std::string() : FormatPositionText(floor, column, false);
+}
+
+void EventLog::Append(LogEntry entry, bool trimToLimit) {
+    entries_.push_back(std::move(entry));
+    if (trimToLimit) TrimToLimit();
+}
+
+void EventLog::TrimToLimit() {
+    if (entries_.size() > kKillLogLimit)
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kKillLogLimit));
+}
+
+std::string EventLog::CountLabel() const { return LogCountLabel(entries_.size()); }
+
+} // namespace velmora

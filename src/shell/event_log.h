@@ -1,0 +1,40 @@
+// The event log: the player-visible history of the running hotel, owned by the game so that it
+// outlives the log window and travels with the savegame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+constexpr int16_t kNoPosition = -99;
+constexpr std::size_t kKillLogLimit = 100;
+
+struct LogEntry {
+    std::string timeStamp; // "dd.mm.yyyy hh:mm", or empty for a continuation line
+    std::string text;
+    int32_t icon = 0;
+    int16_t floor = kNoPosition;
+    int16_t column = kNoPosition;
+    // What the log window's "Position" column shows: empty without a position.
+    std::string PositionText() const;
+};
+
+class EventLog {
+public:
+    // Appends one entry; with trimToLimit only the newest 100 entries are kept.
+    void Append(LogEntry entry, bool trimToLimit);
+    void Clear() { entries_.clear(); }
+    // Drops the oldest entries beyond 100 (the log window's trim box).
+    void TrimToLimit();
+    const std::vector<LogEntry>& Entries() const { return entries_; }
+    std::size_t Count() const { return entries_.size(); }
+    // The count label under the list.
+    std::string CountLabel() const;
+
+private:
+    std::vector<LogEntry> entries_;
+};
+
+} // namespace velmora

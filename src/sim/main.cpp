@@ -1,0 +1,77 @@
+// velmora-sim: the game without a window. Founds a hotel, runs scripted player commands and game
+// days at full speed with a fixed seed, and prints a JSON summary.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "sim/sim_json.h"
+#include "sim/sim_options.h"
+#include "sim/sim_player.h"
+#include "sim/sim_script.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+int Run(const std::vector<std::string>& args) {
+    using namespace velmora::sim;
+    Options options;
+    try {
+        options = ParseOptions(args);
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-sim: " << error.what() << "\n" << Usage();
+        return 2;
+    }
+    if (options.dataDir.empty()) options.dataDir = ProgramFolder();
+    if (!std::filesystem::exists(options.dataDir / "Data" / "rooms.cfg")) {
+        std::cerr << "velmora-sim: no room catalogue at " << (options.dataDir / "Data" / "rooms.cfg") << "\n";
+        return 2;
+    }
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "velmora-sim: cannot read script " << options.script << "\n";
+            return 2;
+        }
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    Player player(options);
+    try {
+        player.Found(options);
+        if (script.is_open()) RunScript(player, script);
+        player.RunDays(options.days);
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-sim: " << (options.script.empty() ? "" : options.script.string() + ": ") << error.what()
+                  << "\n";
+        return 2;
+    }
+    if (options.timing) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::fprintf(stderr, "ticks: %llu, seconds: %.3f, ticks per second: %.0f\n",
+                     static_cast<unsigned long long>(player.ticksRun()), seconds,
+                     seconds > 0 ? player.ticksRun() / seconds : 0.0);
+    }
+    std::cout << Summary(player.game(), player.frontend(), options.log);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-sim: " << error.what() << "\n";
+        return 2;
+    }
+}

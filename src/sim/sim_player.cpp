@@ -1,0 +1,133 @@
+#include "sim/sim_player.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "core/calendar.h"
+#include "core/init_tables.h"
+#include "core/main_loop.h"
+#include "core/speed.h"
+#include "core/tick.h"
+#include "hotel/build_mode.h"
+#include "hotel/drag.h"
+#include "hotel/new_hotel.h"
+#include "hotel/room_catalogue.h"
+
+namespace velmora::sim {
+
+namespace {
+
+uint64_t ChooseSeed(const Options& options) {
+    if (options.seed) return *options.seed;
+    return (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+}
+
+// Minutes since a fixed day, for comparing calendar moments.
+int64_t MomentOf(int year, int month, int day, int minuteOfDay) {
+    // Days from civil (proleptic Gregorian), valid for any year.
+    const int64_t y = year - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t mp = (month + 9) % 12;
+    const int64_t doy = (153 * mp + 2) / 5 + day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return (era * 146097 + doe) * 1440 + minuteOfDay;
+}
+
+int64_t NowMoment(const GameState& s) {
+    return MomentOf(s.gameYear, s.gameMonth, s.gameDay, s.gameHour * 60 + s.gameMinute);
+}
+
+} // namespace
+
+Player::Player(const Options& options) : random_(0) {
+    const uint64_t seed = ChooseSeed(options);
+    random_.SeedWith(seed);
+    clock_ = std::make_unique<VirtualClock>(options.start, static_cast<double>(seed % 86400));
+    game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_});
+    Game& g = *game_;
+    g.folders.programFolder = options.dataDir;
+    if (!options.userDir.empty()) {
+        g.folders.dataFolder = options.userDir;
+        g.folders.saveFolder = options.userDir / "Save";
+        g.folders.musicFolder = options.userDir / "Meine Musik";
+        g.startupLog.Open(g.folders.dataFolder);
+    }
+    g.state.money = kNoGameMoney;
+    InitTables(g);
+    g.grid.Reset();
+    g.tables.decorationsReady = true;
+    ScatterDecorations(g);
+}
+
+void Player::Found(const Options& options) {
+    Game& g = *game_;
+    NewHotelDialog dialog(g);
+    dialog.Load();
+    if (!dialog.ChooseChain(options.chain - 1)) throw std::runtime_error("the chain was not taken");
+    dialog.NameChanged(LimitHotelName(options.hotelName));
+    dialog.SelectDifficulty(options.difficulty - 1);
+    if (!dialog.Confirm(options.hotelName)) throw std::runtime_error("the hotel needs a name that is not blank");
+    SetSpeed(g, playerSpeed_);
+}
+
+bool Player::CanRun() const { return !NoGameLoaded(game_->state) && !game_->state.gameLost; }
+
+void Player::Tick() {
+    Game& g = *game_;
+    if (g.state.speedLevel == 0 && playerSpeed_ != 0) SetSpeed(g, playerSpeed_);
+    // Virtual time passes as it would in the window at this speed.
+    clock_->Advance(PassInterval(g.state.gameHour, g.state.speedLevel));
+    SimulationTick(g, false);
+    ++ticksRun_;
+}
+
+void Player::RunTicks(int64_t count) {
+    for (int64_t i = 0; i < count && CanRun(); ++i) Tick();
+}
+
+void Player::RunDays(int64_t days) {
+    const GameState& s = game_->state;
+    const int64_t target = NowMoment(s) + days * 1440;
+    while (CanRun() && NowMoment(s) < target) {
+        if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
+        Tick();
+    }
+}
+
+void Player::RunUntil(CalendarDate date, int minuteOfDay) {
+    const GameState& s = game_->state;
+    const int64_t target = MomentOf(date.year, date.month, date.day, minuteOfDay);
+    while (CanRun() && NowMoment(s) < target) {
+        if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
+        Tick();
+    }
+}
+
+void Player::SetPlayerSpeed(int level) {
+    playerSpeed_ = level;
+    SetSpeed(*game_, level);
+}
+
+bool Player::Build(int code, Cell from, Cell to) {
+    Game& g = *game_;
+    for (std::size_t n = 1; n < g.buildMenu.size(); ++n) {
+        const BuildMenuEntry& entry = g.buildMenu[n];
+        const auto room = DescriptionFromTag(entry.tag);
+        if (!entry.visible || !room || room->code != code) continue;
+        BuildMenuEntryClicked(g, static_cast<int>(n));
+        if (g.build.buildFlag) ApplyDrag(g, from, to);
+        ExitBuildModes(g);
+        return true;
+    }
+    return false;
+}
+
+void Player::Demolish(Cell from, Cell to) {
+    Game& g = *game_;
+    EnterDemolishMode(g);
+    if (g.build.demolishFlag) ApplyDrag(g, from, to);
+    ExitBuildModes(g);
+}
+
+} // namespace velmora::sim

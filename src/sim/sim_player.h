@@ -1,0 +1,49 @@
+// The simulator's player: founds a hotel, runs the game at full speed and acts like a player who
+// answers every message box with its default button and resumes whenever the game pauses itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/recording_frontend.h"
+#include "sim/sim_options.h"
+#include "sim/virtual_clock.h"
+
+namespace velmora::sim {
+
+class Player {
+public:
+    explicit Player(const Options& options);
+
+    Game& game() { return *game_; }
+    RecordingFrontend& frontend() { return frontend_; }
+    uint64_t ticksRun() const { return ticksRun_; }
+
+    // Founds the hotel as the new-hotel dialog would; throws std::runtime_error when it refuses.
+    void Found(const Options& options);
+    void RunTicks(int64_t count);
+    void RunDays(int64_t days);
+    // Runs until the calendar reaches the date and minute of the day.
+    void RunUntil(CalendarDate date, int minuteOfDay);
+    void SetPlayerSpeed(int level);
+    // Places a room of the build menu over one cell or a dragged rectangle; false when no visible
+    // entry of the menu builds this room code.
+    bool Build(int code, Cell from, Cell to);
+    void Demolish(Cell from, Cell to);
+
+private:
+    void Tick();
+    bool CanRun() const;
+
+    RecordingFrontend frontend_;
+    RecordingSound sound_;
+    std::unique_ptr<VirtualClock> clock_;
+    SeededRandom random_;
+    std::unique_ptr<Game> game_;
+    int playerSpeed_ = 2;
+    uint64_t ticksRun_ = 0;
+};
+
+} // namespace velmora::sim

@@ -1,0 +1,85 @@
+#include "sim/sim_script.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "hotel/hotel_grid.h"
+#include "sim/sim_values.h"
+
+namespace velmora::sim {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+void ExpectCount(const std::vector<std::string>& words, std::size_t low, std::size_t high, const char* usage) {
+    if (words.size() < low || words.size() > high) throw std::runtime_error(std::string("usage: ") + usage);
+}
+
+// Cells one step outside the grid are allowed, as the mouse can reach them; nothing else is.
+Cell ParseCell(const std::string& floor, const std::string& column) {
+    return {static_cast<int>(ParseInteger(floor, "FLOOR", kMinFloor, kMaxFloor)),
+            static_cast<int>(ParseInteger(column, "COLUMN", kMinColumn, kMaxColumn + 1))};
+}
+
+// FLOOR COLUMN [FLOOR2 COLUMN2] starting at words[first].
+std::pair<Cell, Cell> ParseRectangle(const std::vector<std::string>& words, std::size_t first, const char* usage) {
+    if (words.size() != first + 2 && words.size() != first + 4) throw std::runtime_error(std::string("usage: ") + usage);
+    const Cell from = ParseCell(words[first], words[first + 1]);
+    const Cell to = words.size() == first + 4 ? ParseCell(words[first + 2], words[first + 3]) : from;
+    return {from, to};
+}
+
+} // namespace
+
+void RunScriptLine(Player& player, const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& command = words[0];
+    if (command == "run") {
+        ExpectCount(words, 2, 2, "run DAYS");
+        player.RunDays(ParseInteger(words[1], "DAYS", 0, 100000));
+    } else if (command == "ticks") {
+        ExpectCount(words, 2, 2, "ticks N");
+        player.RunTicks(ParseInteger(words[1], "N", 0, 100000000));
+    } else if (command == "until") {
+        ExpectCount(words, 3, 3, "until DD.MM.YYYY HH:MM");
+        player.RunUntil(ParseDate(words[1]), ParseTimeOfDay(words[2]));
+    } else if (command == "speed") {
+        ExpectCount(words, 2, 2, "speed N");
+        player.SetPlayerSpeed(static_cast<int>(ParseInteger(words[1], "N", 0, 3)));
+    } else if (command == "build") {
+        constexpr const char* usage = "build CODE FLOOR COLUMN [FLOOR2 COLUMN2]";
+        if (words.size() < 2) throw std::runtime_error(std::string("usage: ") + usage);
+        const int code = static_cast<int>(ParseInteger(words[1], "CODE", 0, 255));
+        const auto [from, to] = ParseRectangle(words, 2, usage);
+        if (!player.Build(code, from, to))
+            throw std::runtime_error("no room with code " + words[1] + " in the build menu at the current stars");
+    } else if (command == "demolish") {
+        const auto [from, to] = ParseRectangle(words, 1, "demolish FLOOR COLUMN [FLOOR2 COLUMN2]");
+        player.Demolish(from, to);
+    } else {
+        throw std::runtime_error("unknown command \"" + command + "\"");
+    }
+}
+
+void RunScript(Player& player, std::istream& script) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        try {
+            RunScriptLine(player, line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+}
+
+} // namespace velmora::sim

@@ -1,0 +1,28 @@
+// A fresh game with recording ports, a fixed clock and seed, and the shipped Data/ folder.
+#pragma once
+
+#include <memory>
+
+#include "core/game.h"
+#include "core/recording_frontend.h"
+#include "sim/virtual_clock.h"
+
+namespace velmora::testing {
+
+struct TestGame {
+    RecordingFrontend frontend;
+    RecordingSound sound;
+    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
+    SeededRandom random{42};
+    Game game{Ports{frontend, sound, clock, random}};
+
+    TestGame();
+    // Founds a hotel of the chain and difficulty without the dialog; the game runs at normal speed.
+    void Found(int chain = 1, int difficulty = 1, const std::string& name = "Testhotel");
+    // Sets the clock to the given moment of the current date.
+    void SetTime(int hour, int minute);
+    // Fills a rectangle of cells with a code (no construction).
+    void Fill(int code, int floorFrom, int floorTo, int columnFrom, int columnTo);
+};
+
+} // namespace velmora::testing

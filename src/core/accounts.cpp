@@ -32,7 +32,8 @@ void AddExpense(Game& game, double& amount) {
 
 namespace {
 template <std::size_t N> void ShiftLeft(std::array<double, N>& history) {
-    for (std::size_t k = 1; k + 1 < N; ++k) history[k] = history[k + 1];
+    for (std::size_t k = 1; k + 1 < N; ++k)
+        history[k] = history[k + 1];
     history[N - 1] = 0;
 }
 } // namespace
@@ -57,9 +58,9 @@ struct TaxUnits {
 };
 
 constexpr TaxUnits kTaxUnits[] = {
-    {4, 1, 1.5, 1},   {5, 2, 3, 1.5},    {6, 2, 3, 1.5},  {7, 4, 6, 3},        {8, 8, 12, 6},
-    {9, 4, 1.5, 3},   {10, 8, 1.5, 6},   {11, 8, 0, 6},   {12, 2, 0.75, 1},    {13, 16, 24, 10},
-    {14, 24, 4, 6},   {20, 24, 1.5, 18}, {21, 12, 1.5, 16},
+    {4, 1, 1.5, 1}, {5, 2, 3, 1.5},    {6, 2, 3, 1.5},    {7, 4, 6, 3},     {8, 8, 12, 6},
+    {9, 4, 1.5, 3}, {10, 8, 1.5, 6},   {11, 8, 0, 6},     {12, 2, 0.75, 1}, {13, 16, 24, 10},
+    {14, 24, 4, 6}, {20, 24, 1.5, 18}, {21, 12, 1.5, 16},
 };
 
 const TaxUnits* UnitsOf(int code) {
@@ -70,9 +71,12 @@ const TaxUnits* UnitsOf(int code) {
 
 float TaxFactor(int32_t difficulty) {
     switch (difficulty) {
-    case 2: return 1.1f;
-    case 3: return 1.25f;
-    default: return 1.0f;
+    case 2:
+        return 1.1f;
+    case 3:
+        return 1.25f;
+    default:
+        return 1.0f;
     }
 }
 

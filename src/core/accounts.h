@@ -12,8 +12,12 @@ struct HotelGrid;
 void AddIncome(Game& game, double& amount);
 void AddExpense(Game& game, double& amount);
 // Convenience for amounts the caller does not keep.
-inline void AddIncome(Game& game, double&& amount) { AddIncome(game, amount); }
-inline void AddExpense(Game& game, double&& amount) { AddExpense(game, amount); }
+inline void AddIncome(Game& game, double&& amount) {
+    AddIncome(game, amount);
+}
+inline void AddExpense(Game& game, double&& amount) {
+    AddExpense(game, amount);
+}
 
 void ShiftDailyHistory(Game& game);
 void ShiftMonthlyHistory(Game& game);

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int16_t DaysInMonth(int month, int year) {
     // The day before the first of the following month, with months outside 1..12 carried into
@@ -17,7 +19,9 @@ int16_t DaysInMonth(int month, int year) {
     return kDays[m - 1];
 }
 
-int16_t DaysInMonth(const GameState& state) { return DaysInMonth(state.gameMonth, state.gameYear); }
+int16_t DaysInMonth(const GameState& state) {
+    return DaysInMonth(state.gameMonth, state.gameYear);
+}
 
 CalendarStep AdvanceCalendar(GameState& s) {
     CalendarStep step;

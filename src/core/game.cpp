@@ -15,8 +15,8 @@ void AddLogEntry(Game& game, const std::string& text, int32_t icon, int16_t floo
     AddLogEntryStamped(game, text, CalendarTimeStamp(game.state), icon, floor, column);
 }
 
-void AddLogEntryStamped(Game& game, const std::string& text, const std::string& timeStamp, int32_t icon,
-                        int16_t floor, int16_t column) {
+void AddLogEntryStamped(Game& game, const std::string& text, const std::string& timeStamp, int32_t icon, int16_t floor,
+                        int16_t column) {
     game.eventLog.Append({timeStamp, text, icon, floor, column}, game.settings.killLog != 0);
 }
 

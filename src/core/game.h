@@ -41,7 +41,8 @@ struct Folders {
 
 class Game {
 public:
-    explicit Game(Ports ports) : frontend(ports.frontend), sound(ports.sound), clock(ports.clock), random(ports.random) {}
+    explicit Game(Ports ports)
+        : frontend(ports.frontend), sound(ports.sound), clock(ports.clock), random(ports.random) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

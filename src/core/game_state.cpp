@@ -26,9 +26,12 @@ std::string TrimmedHotelName(const std::string& name) {
 
 const char* DifficultyName(int32_t difficulty) {
     switch (difficulty) {
-    case 2: return "Mittel";
-    case 3: return "Schwer";
-    default: return "Leicht";
+    case 2:
+        return "Mittel";
+    case 3:
+        return "Schwer";
+    default:
+        return "Leicht";
     }
 }
 

@@ -72,7 +72,9 @@ struct GameState {
 };
 
 // True while no hotel is loaded.
-inline bool NoGameLoaded(const GameState& s) { return s.money == kNoGameMoney; }
+inline bool NoGameLoaded(const GameState& s) {
+    return s.money == kNoGameMoney;
+}
 
 // Pads or cuts a hotel name to exactly 60 characters.
 std::string PadHotelName(const std::string& name);

@@ -20,7 +20,7 @@ struct RoomOffer {
 
 struct GuestType {
     std::string wishes;
-    int nightsBase; // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
+    int nightsBase;   // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
     RoomOffer first;  // r < 0.5
     RoomOffer second; // otherwise
     int firstSuiteNights = 0;
@@ -29,7 +29,8 @@ struct GuestType {
 
 std::string Wish(std::initializer_list<int> codes) {
     std::string text;
-    for (int code : codes) text += static_cast<char>(code);
+    for (int code : codes)
+        text += static_cast<char>(code);
     return text;
 }
 
@@ -91,12 +92,18 @@ double Spending(Game& game, int amenity, int nights) {
     const double s = game.state.stars + 1.0;
     auto between = [&](double low, double high) { return low + (high - low) * game.random.Next(); };
     switch (amenity) {
-    case kKiosk: return std::pow(s, 1.2) * 7 * nights * between(0.8, 1.2);
-    case kLounge: return std::pow(s, 1.3) * 15 * nights * between(0.9, 1.1);
-    case kCasino: return std::pow(s, 1.5) * 60 * nights * between(0.5, 1.5);
-    case kSportsHall: return std::pow(s, 1.8) * 25 * nights * between(0.8, 1.2);
-    case kPool: return std::pow(s, 2) * 40 * nights * between(0.9, 1.1);
-    default: return 0;
+    case kKiosk:
+        return std::pow(s, 1.2) * 7 * nights * between(0.8, 1.2);
+    case kLounge:
+        return std::pow(s, 1.3) * 15 * nights * between(0.9, 1.1);
+    case kCasino:
+        return std::pow(s, 1.5) * 60 * nights * between(0.5, 1.5);
+    case kSportsHall:
+        return std::pow(s, 1.8) * 25 * nights * between(0.8, 1.2);
+    case kPool:
+        return std::pow(s, 2) * 40 * nights * between(0.9, 1.1);
+    default:
+        return 0;
     }
 }
 
@@ -116,7 +123,9 @@ int16_t Demand(Game& game, const RoomCensus& c) {
     return ToInt16(demand * static_cast<double>(k));
 }
 
-bool StillEleven(const GameState& s) { return s.gameHour == 11 && s.gameMinute == 0; }
+bool StillEleven(const GameState& s) {
+    return s.gameHour == 11 && s.gameMinute == 0;
+}
 
 } // namespace
 
@@ -154,8 +163,10 @@ void CheckInGuests(Game& game) {
 
         int w = DrawGuestType(game);
         bool car = false;
-        if (w >= 5 && w <= 7) car = game.random.Next() < 0.7;
-        else if (w >= 8) car = game.random.Next() < 0.9;
+        if (w >= 5 && w <= 7)
+            car = game.random.Next() < 0.7;
+        else if (w >= 8)
+            car = game.random.Next() < 0.9;
         if (car && s.carsParked >= s.parkingCapacity && game.random.Next() > 0.1) w = -1;
         if (s.carsParked >= s.parkingCapacity || s.carsParked >= 100 * census[RoomCountIndex(kCarPark)]) car = false;
         if (w == -1) {
@@ -165,8 +176,10 @@ void CheckInGuests(Game& game) {
 
         const GuestType& type = TypeOf(w);
         int16_t nights = 0;
-        if (type.nightsBase == 1) nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
-        else if (type.nightsBase == 7) nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
+        if (type.nightsBase == 1)
+            nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
+        else if (type.nightsBase == 7)
+            nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
         const bool firstRoom = game.random.Next() < 0.5;
         const RoomOffer& offer = firstRoom ? type.first : type.second;
         double price = 0;

@@ -54,7 +54,8 @@ CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights,
                 continue;
             const std::string& marks = grid.amenityGrid(floor, column);
             bool covered = true;
-            for (char wish : wishes) covered = covered && marks.find(wish) != std::string::npos;
+            for (char wish : wishes)
+                covered = covered && marks.find(wish) != std::string::npos;
             if (!covered) continue;
             grid.occupiedGrid(floor, column) = 1;
             grid.nightsGrid(floor, column) = nights;

@@ -33,9 +33,11 @@ void InitTables(Game& game) {
     game.state.saveLogWithGame = kTrue;
 
     Tables& t = game.tables;
-    for (int k = 1; k <= 90; ++k) t.rampTable[k] = k / 90.0 / 2;
+    for (int k = 1; k <= 90; ++k)
+        t.rampTable[k] = k / 90.0 / 2;
     for (int i = 1; i <= 101; ++i)
-        for (int j = 1; j <= 2; ++j) t.randomBits[i][j] = ToInt16(game.random.Next());
+        for (int j = 1; j <= 2; ++j)
+            t.randomBits[i][j] = ToInt16(game.random.Next());
     for (int h = 0; h <= 23; ++h) {
         for (int m = 0; m <= 58; m += 2) {
             const double angle = (m / 12.0 + 5.0 * h - 15) / 9.55;

@@ -40,7 +40,8 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     frameClock.lastTick = frameClock.nowTick;
     int ran = 0;
     if (s.speedLevel != 0) {
-        for (int i = 0; i < n; ++i, ++ran) SimulationTick(game, false);
+        for (int i = 0; i < n; ++i, ++ran)
+            SimulationTick(game, false);
         game.frontend.RefreshFrame();
     }
     game.sound.SetAmbiencePattern((s.gameHour > 22 || s.gameHour < 6) ? 2 : 4);

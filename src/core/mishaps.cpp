@@ -34,11 +34,14 @@ MishapTexts TextsOf(int kind) {
     case kMishapNightWork:
         return {"Die Gäste beschweren sich wegen Ruhestörung! Das passiert nur zwischen 21 und 8 Uhr.",
                 "Achtung, Panne! Du hast nachts gebaut!", false};
-    default: return {"", "", false};
+    default:
+        return {"", "", false};
     }
 }
 
-int GuestsStaying(const GameState& s) { return std::accumulate(s.guestCount.begin(), s.guestCount.end(), 0); }
+int GuestsStaying(const GameState& s) {
+    return std::accumulate(s.guestCount.begin(), s.guestCount.end(), 0);
+}
 
 } // namespace
 
@@ -55,14 +58,16 @@ void TriggerMishap(Game& game, int kind) {
 
     s.mishapCount = static_cast<int16_t>(s.mishapCount + 1);
     const int limit = 6 - s.stars;
-    const std::string tail = kBreak + "» Bei " + (limit == 1 ? std::string("einer Panner") : std::to_string(limit) + " Pannen") +
+    const std::string tail = kBreak + "» Bei " +
+                             (limit == 1 ? std::string("einer Panner") : std::to_string(limit) + " Pannen") +
                              (s.stars >= 1 ? " verlierst du einen Stern!" : " hast du verloren!");
     std::string text;
     bool lost = false;
     if (kind == kMishapStarLost) {
         AddLogEntry(game, "Du bekommst einen Stern abgezogen!", 4);
         const int n = s.mishapCount - 1;
-        text = "Du hast " + (n == 1 ? std::string("eine Panne") : std::to_string(n) + " Pannen") + "... Oje, oje!" + kBreak;
+        text = "Du hast " + (n == 1 ? std::string("eine Panne") : std::to_string(n) + " Pannen") + "... Oje, oje!" +
+               kBreak;
         if (s.stars >= 1) {
             text += kBreak + "Jetzt müssen wir dir wohl einen Stern abnehmen...";
             s.stars = static_cast<int16_t>(s.stars - 1);
@@ -73,7 +78,8 @@ void TriggerMishap(Game& game, int kind) {
         ValidateMenu(game);
         s.mishapCount = static_cast<int16_t>(s.mishapCount - limit);
     } else if (kind == kMishapUnpaidTaxes) {
-        text = "Du hast nicht genug Geld, um die Steuern zu bezahlen." + kBreak + kBreak + "Dir werden 3 Pannen angerechnet.";
+        text = "Du hast nicht genug Geld, um die Steuern zu bezahlen." + kBreak + kBreak +
+               "Dir werden 3 Pannen angerechnet.";
         AddLogEntry(game, "Achtung, Panne! Du kannst deine Steuern nicht bezahlen!", 10);
         s.money = 0;
         s.mishapCount = 3;

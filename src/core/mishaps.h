@@ -6,8 +6,14 @@ namespace velmora {
 
 class Game;
 
-enum MishapKind { kMishapFood = 1, kMishapOccupiedRoom = 2, kMishapCarPark = 3, kMishapNightWork = 4,
-                  kMishapStarLost = 5, kMishapUnpaidTaxes = 6 };
+enum MishapKind {
+    kMishapFood = 1,
+    kMishapOccupiedRoom = 2,
+    kMishapCarPark = 3,
+    kMishapNightWork = 4,
+    kMishapStarLost = 5,
+    kMishapUnpaidTaxes = 6
+};
 
 void TriggerMishap(Game& game, int kind);
 // Marks the game as lost and lets the frontend play the game-over sequence.

@@ -1,13 +1,22 @@
 #include "core/number_format.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "core/numeric.h"
 
 namespace velmora {
+
+namespace {
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
 
 std::string FormatThousands(double value) {
     const double whole = RoundHalfEven(value);
@@ -23,29 +32,66 @@ std::string FormatThousands(double value) {
     return whole < 0 ? "-" + grouped : grouped;
 }
 
-std::string FormatMoney(double value) { return "$ " + FormatThousands(value); }
+std::string FormatMoney(double value) {
+    return "$ " + FormatThousands(value);
+}
 
-double ParseNumericValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            number += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            number += c;
-            point = true;
-        } else {
-            break;
+std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
+    std::size_t pos = 0;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+
+    // Significant digits without leading zeros, and the decimal exponent of the point in front of them.
+    std::string digits;
+    std::int64_t pointExponent = 0;
+    std::size_t mantissaDigits = 0;
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
+        if (!digits.empty() || text[pos] != '0') digits += text[pos], ++pointExponent;
+    }
+    if (pos < text.size() && text[pos] == '.') {
+        for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
+            if (!digits.empty() || text[pos] != '0') {
+                digits += text[pos];
+            } else {
+                --pointExponent;
+            }
         }
     }
-    if (!digits) return 0;
-    // Exponents are not part of the game's numbers; 400 digits are still read as a huge value.
-    return std::strtod(number.c_str(), nullptr);
+    if (mantissaDigits == 0) return std::nullopt;
+
+    if (pos + 1 < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+        std::size_t e = pos + 1;
+        const bool expNegative = text[e] == '-';
+        if (text[e] == '-' || text[e] == '+') ++e;
+        if (e < text.size() && IsDigit(text[e])) {
+            std::int64_t exponent = 0;
+            for (; e < text.size() && IsDigit(text[e]); ++e) {
+                exponent = std::min<std::int64_t>(exponent * 10 + (text[e] - '0'), 1'000'000'000);
+            }
+            pointExponent += expNegative ? -exponent : exponent;
+            pos = e;
+        }
+    }
+
+    double value = 0.0;
+    constexpr std::int64_t kBeyondDouble = 400; // 0.d * 10^400 overflows, 0.d * 10^-400 underflows
+    if (!digits.empty() && pointExponent > kBeyondDouble) {
+        value = std::numeric_limits<double>::infinity();
+    } else if (!digits.empty() && pointExponent >= -kBeyondDouble) {
+        const std::string normal = "0." + digits + "e" + std::to_string(pointExponent);
+        const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            value = pointExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
+    }
+    return DecimalPrefix{negative ? -value : value, pos};
+}
+
+double ParseNumericValue(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t\n");
+    if (start == std::string_view::npos) return 0.0;
+    const auto number = ReadDecimalPrefix(text.substr(start));
+    return number ? number->value : 0.0;
 }
 
 } // namespace velmora

@@ -18,10 +18,14 @@ inline double RoundHalfEven(double value) {
 }
 
 // Integer part toward minus infinity (-0.5 -> -1).
-inline double IntPart(double value) { return std::floor(value); }
+inline double IntPart(double value) {
+    return std::floor(value);
+}
 
 // Truncation toward zero (-0.5 -> 0).
-inline double Truncate(double value) { return std::trunc(value); }
+inline double Truncate(double value) {
+    return std::trunc(value);
+}
 
 // Saturating conversion of an already whole value; NaN gives 0. The game never relies on an
 // overflow, so clamping keeps odd inputs (typed into the console, read from files) harmless.
@@ -32,10 +36,18 @@ template <typename Int> Int SaturateTo(double whole) {
     return static_cast<Int>(whole);
 }
 
-inline int16_t ToInt16(double value) { return SaturateTo<int16_t>(RoundHalfEven(value)); }
-inline int32_t ToInt32(double value) { return SaturateTo<int32_t>(RoundHalfEven(value)); }
-inline int16_t Int16Part(double value) { return SaturateTo<int16_t>(IntPart(value)); }
-inline int32_t Int32Part(double value) { return SaturateTo<int32_t>(IntPart(value)); }
+inline int16_t ToInt16(double value) {
+    return SaturateTo<int16_t>(RoundHalfEven(value));
+}
+inline int32_t ToInt32(double value) {
+    return SaturateTo<int32_t>(RoundHalfEven(value));
+}
+inline int16_t Int16Part(double value) {
+    return SaturateTo<int16_t>(IntPart(value));
+}
+inline int32_t Int32Part(double value) {
+    return SaturateTo<int32_t>(IntPart(value));
+}
 
 // Wraps an int to 16 bits the way a 16-bit counter would; for sums that must stay in range.
 inline int16_t Clamp16(int64_t value) {
@@ -45,12 +57,18 @@ inline int16_t Clamp16(int64_t value) {
 }
 
 // Single-precision step where a rule computes in single precision.
-inline float Single(double value) { return static_cast<float>(value); }
+inline float Single(double value) {
+    return static_cast<float>(value);
+}
 
 // Flags of the game state: -1 true, 0 false.
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-inline int16_t Flag(bool value) { return value ? kTrue : kFalse; }
-inline bool IsSet(int16_t flag) { return flag != 0; }
+inline int16_t Flag(bool value) {
+    return value ? kTrue : kFalse;
+}
+inline bool IsSet(int16_t flag) {
+    return flag != 0;
+}
 
 } // namespace velmora

@@ -15,7 +15,8 @@ uint64_t SplitMix(uint64_t& x) {
 } // namespace
 
 void SeededRandom::SeedWith(uint64_t seed) {
-    for (auto& s : state_) s = SplitMix(seed);
+    for (auto& s : state_)
+        s = SplitMix(seed);
 }
 
 void SeededRandom::Reseed(double seed) {

@@ -26,9 +26,12 @@ float BalanceRatio(const RoomMix& mix) {
 
 float AllowedDeviation(int32_t difficulty) {
     switch (difficulty) {
-    case 2: return 0.075f;
-    case 3: return 0.05f;
-    default: return 0.1f;
+    case 2:
+        return 0.075f;
+    case 3:
+        return 0.05f;
+    default:
+        return 0.1f;
     }
 }
 

@@ -15,10 +15,10 @@ struct HandPosition {
 };
 
 struct Tables {
-    std::array<double, 101> rampTable{};                  // elements 1..100
-    std::array<std::array<int16_t, 3>, 102> randomBits{}; // (1..101, 1..2)
-    std::array<HandPosition, 720> hourHandTable{};        // by minute / 2 + 30 * hour
-    std::array<HandPosition, 30> minuteHandTable{};       // by minute / 2
+    std::array<double, 101> rampTable{};                      // elements 1..100
+    std::array<std::array<int16_t, 3>, 102> randomBits{};     // (1..101, 1..2)
+    std::array<HandPosition, 720> hourHandTable{};            // by minute / 2 + 30 * hour
+    std::array<HandPosition, 30> minuteHandTable{};           // by minute / 2
     std::array<std::array<int16_t, 99>, 101> decorationMap{}; // (row 0..100, column 1..98)
     bool decorationsReady = false;
     std::vector<std::string> staffNames{""}; // element 0 is empty

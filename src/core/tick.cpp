@@ -6,12 +6,12 @@
 #include "core/accounts.h"
 #include "core/calendar.h"
 #include "core/food_supply.h"
-#include "core/star_inspection.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/number_format.h"
 #include "core/numeric.h"
 #include "core/room_balance.h"
+#include "core/star_inspection.h"
 #include "hotel/construction.h"
 
 namespace velmora {
@@ -20,7 +20,9 @@ namespace {
 
 const std::string kBreak = "\r\n";
 
-bool At(const GameState& s, int hour, int minute) { return s.gameHour == hour && s.gameMinute == minute; }
+bool At(const GameState& s, int hour, int minute) {
+    return s.gameHour == hour && s.gameMinute == minute;
+}
 
 void DayAndNight(Game& game) {
     GameState& s = game.state;

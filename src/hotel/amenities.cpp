@@ -13,7 +13,8 @@ template <typename Visit> void ForSquare(int radius, int floor, int column, Visi
     const int top = std::min(floor + radius, kMaxFloor);
     const int right = std::min(column + radius, kMaxColumn);
     for (int f = std::max(floor - radius, kMinFloor); f <= top; ++f)
-        for (int c = std::max(column - radius, 1); c <= right; ++c) visit(f, c);
+        for (int c = std::max(column - radius, 1); c <= right; ++c)
+            visit(f, c);
 }
 
 } // namespace
@@ -35,7 +36,8 @@ void RebuildAmenities(Game& game) {
     GameState& s = game.state;
     std::vector<char> handled(kCellCount, 0);
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
-        for (int column = 1; column <= kMaxColumn; ++column) grid.amenityGrid(floor, column).clear();
+        for (int column = 1; column <= kMaxColumn; ++column)
+            grid.amenityGrid(floor, column).clear();
     s.parkingCapacity = 0;
 
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
@@ -47,15 +49,20 @@ void RebuildAmenities(Game& game) {
             case kCasino:
             case kKiosk:
             case kPool:
-            case kSportsHall: AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column); break;
+            case kSportsHall:
+                AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column);
+                break;
             case kCinema:
                 // The scan runs upwards, so this is the cinema's bottom-left cell.
                 AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column);
                 for (const Cell other : {Cell{floor + 1, column}, Cell{floor + 1, column + 1}, Cell{floor, column + 1}})
                     if (InGrid(other.floor, other.column)) handled[CellIndex(other.floor, other.column)] = 1;
                 break;
-            case kCarPark: s.parkingCapacity += 100; break;
-            default: break;
+            case kCarPark:
+                s.parkingCapacity += 100;
+                break;
+            default:
+                break;
             }
         }
     }

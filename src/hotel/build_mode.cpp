@@ -29,7 +29,9 @@ bool GameBlocked(const Game& game) {
     return s.gameDay == DaysInMonth(s) && s.gameHour == 15 && s.gameMinute <= 29;
 }
 
-int MaxSites(int16_t stars) { return ToInt32((stars + 1.0) * (stars + 1.0) * 20.0); }
+int MaxSites(int16_t stars) {
+    return ToInt32((stars + 1.0) * (stars + 1.0) * 20.0);
+}
 
 bool SiteLimitReached(Game& game, bool showMessage) {
     const int max = MaxSites(game.state.stars);
@@ -86,7 +88,8 @@ void BuildRoom(Game& game, const BuildDescription& room) {
 std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
     std::vector<double> fields;
     std::istringstream in(tag);
-    for (std::string field; std::getline(in, field, '|');) fields.push_back(ParseNumericValue(field));
+    for (std::string field; std::getline(in, field, '|');)
+        fields.push_back(ParseNumericValue(field));
     if (fields.size() < 9) return std::nullopt; // the separator
     BuildDescription room;
     room.price = fields[0];

@@ -19,7 +19,9 @@ namespace {
 constexpr int kMinutesPerTick = 2;
 constexpr double kEmptyRoomCredit = 25;
 
-bool IsNight(const GameState& s) { return s.gameHour > 20 || s.gameHour < 8; }
+bool IsNight(const GameState& s) {
+    return s.gameHour > 20 || s.gameHour < 8;
+}
 } // namespace
 
 bool HasRoomAbove(const HotelGrid& grid, int floor, int column) {
@@ -180,8 +182,8 @@ void AdvanceConstruction(Game& game) {
     if (RoomBalance(game) == 0 && game.state.roomBalanceWarned != 0) {
         game.state.roomBalanceWarned = 0;
         game.frontend.ShowManager(
-            "Gut so. Jetzt ist dein Hotel wieder ausgeglichen. So kannst du dich den Sterneprüfern präsentieren!", 1,
-            2, false);
+            "Gut so. Jetzt ist dein Hotel wieder ausgeglichen. So kannst du dich den Sterneprüfern präsentieren!", 1, 2,
+            false);
     }
 }
 

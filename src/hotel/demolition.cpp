@@ -53,7 +53,8 @@ Footprint FindFootprint(const HotelGrid& grid, int floor, int column) {
             fp.refund = static_cast<double>(site.minutesLeft) / site.minutesTotal * site.price * 0.5;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return fp;
 }
@@ -74,7 +75,8 @@ bool ShrinkFoodStore(Game& game) {
     AddLogEntry(game, "Die Vorräte wurden dadurch verkleinert.", 8, 0, 3);
     const int32_t cut = ToInt32((total - capacity) / 4 + 0.5);
     // A store never holds a negative amount, even when one kind alone was below its share of the cut.
-    for (int slot : {1, 2, 3, 5}) stock[slot] = std::max(0, stock[slot] - cut);
+    for (int slot : {1, 2, 3, 5})
+        stock[slot] = std::max(0, stock[slot] - cut);
     game.frontend.ShowMessage(
         "Dein Vorrat an Nahrungsmittel wurde verkleinert, da du nun nicht mehr genug Platz für sie hast!",
         kStyleInformation, "Zu wenig Kühlräume");
@@ -108,9 +110,9 @@ void DemolishRoom(Game& game) {
     fee = IntPart(fee * PriceFactor(s.difficulty));
     if (s.money - fee < 0) {
         game.sound.PlaySound("info.ogg", 0, 1, true);
-        game.frontend.ShowMessage(
-            "Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) + ", um diesen Raum zu planieren.",
-            kStyleInformation, "Zu wenig Geld");
+        game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) +
+                                      ", um diesen Raum zu planieren.",
+                                  kStyleInformation, "Zu wenig Geld");
         ExitBuildModes(game);
         game.frontend.FocusMainWindow();
         return;
@@ -138,7 +140,9 @@ void DemolishRoom(Game& game) {
     case kKiosk:
     case kPool:
     case kCinema:
-    case kSportsHall: RemoveAmenityMarks(grid, anchorCode, AmenityRemoveRadius(anchorCode), floor, column); break;
+    case kSportsHall:
+        RemoveAmenityMarks(grid, anchorCode, AmenityRemoveRadius(anchorCode), floor, column);
+        break;
     case kCarPark:
         s.parkingCapacity -= 100;
         if (s.carsParked > s.parkingCapacity) {
@@ -147,8 +151,11 @@ void DemolishRoom(Game& game) {
             mishap = 3;
         }
         break;
-    case kColdStore: ShrinkFoodStore(game); break;
-    default: break;
+    case kColdStore:
+        ShrinkFoodStore(game);
+        break;
+    default:
+        break;
     }
     if (fp.site > 0) RemoveSite(game, fp.site);
 

@@ -6,7 +6,8 @@ namespace velmora {
 
 void HotelGrid::Reset() {
     for (int column = kMinColumn; column <= kMaxColumn; ++column)
-        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) roomGrid(floor, column) = floor < 0 ? -1 : 0;
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+            roomGrid(floor, column) = floor < 0 ? -1 : 0;
     occupiedGrid.Fill(0);
     nightsGrid.Fill(0);
     lockedGrid.Fill(0);
@@ -17,29 +18,50 @@ void HotelGrid::Reset() {
 
 std::string RoomName(int code) {
     switch (code) {
-    case 2: return "Eingang";
-    case 3: return "Küche";
-    case 4: return "Normales Einzelzimmer";
-    case 5: return "Normales Doppelzimmer";
-    case 6: return "Luxus-Einzelzimmer";
-    case 7: return "Luxus-Doppelzimmer";
-    case 8: return "Suite";
-    case 9: return "Gesellschaftsraum";
-    case 10: return "Casino";
-    case 11: return "Tiefgarage";
-    case 12: return "Kiosk";
-    case 13: return "Schwimmbad";
-    case 14: return "Kühlraum";
-    case 15: return "Leerer Raum";
-    case 20: return "Kino";
-    case 21: return "Sporthalle";
+    case 2:
+        return "Eingang";
+    case 3:
+        return "Küche";
+    case 4:
+        return "Normales Einzelzimmer";
+    case 5:
+        return "Normales Doppelzimmer";
+    case 6:
+        return "Luxus-Einzelzimmer";
+    case 7:
+        return "Luxus-Doppelzimmer";
+    case 8:
+        return "Suite";
+    case 9:
+        return "Gesellschaftsraum";
+    case 10:
+        return "Casino";
+    case 11:
+        return "Tiefgarage";
+    case 12:
+        return "Kiosk";
+    case 13:
+        return "Schwimmbad";
+    case 14:
+        return "Kühlraum";
+    case 15:
+        return "Leerer Raum";
+    case 20:
+        return "Kino";
+    case 21:
+        return "Sporthalle";
     case 22:
     case 23:
-    case 24: return "Aufzug";
-    case 100: return "Baustelle";
-    case 249: return "Grenze";
-    case 255: return "Quorvex Werbung";
-    default: return "Unbekannt";
+    case 24:
+        return "Aufzug";
+    case 100:
+        return "Baustelle";
+    case 249:
+        return "Grenze";
+    case 255:
+        return "Quorvex Werbung";
+    default:
+        return "Unbekannt";
     }
 }
 
@@ -56,17 +78,26 @@ std::string RoomNameAt(const HotelGrid& grid, int floor, int column) {
 
 int AmenityRemoveRadius(int code) {
     switch (code) {
-    case kLounge: return 6;
-    case kCasino: return 12;
-    case kKiosk: return 3;
-    case kPool: return 15;
-    case kCinema: return 20;
-    case kSportsHall: return 18;
-    default: return 0;
+    case kLounge:
+        return 6;
+    case kCasino:
+        return 12;
+    case kKiosk:
+        return 3;
+    case kPool:
+        return 15;
+    case kCinema:
+        return 20;
+    case kSportsHall:
+        return 18;
+    default:
+        return 0;
     }
 }
 
-int AmenityBuildRadius(int code) { return code == kSportsHall ? 21 : AmenityRemoveRadius(code); }
+int AmenityBuildRadius(int code) {
+    return code == kSportsHall ? 21 : AmenityRemoveRadius(code);
+}
 
 int RoomRadius(const HotelGrid& grid, int floor, int column) {
     if (!InGrid(floor, column)) return 0;
@@ -86,7 +117,8 @@ Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int
         for (int c = 1; c <= lastColumn; ++c) {
             if (claim(f, c) != kUnclaimed || grid.roomGrid(f, c) != code) continue;
             for (int bf = std::max(f - height + 1, kMinFloor); bf <= f; ++bf)
-                for (int bc = c; bc <= std::min(c + width - 1, kMaxColumn); ++bc) claim(bf, bc) = {f, c};
+                for (int bc = c; bc <= std::min(c + width - 1, kMaxColumn); ++bc)
+                    claim(bf, bc) = {f, c};
         }
     }
     const Cell found = claim(floor, column);

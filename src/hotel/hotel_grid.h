@@ -113,6 +113,8 @@ struct Cell {
 // by tiling the grid from the top-left; the cell itself when it is not covered by such a room.
 Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int height, int code);
 
-inline bool IsGuestRoomCode(int code) { return code >= kSingleRoom && code <= kSuite; }
+inline bool IsGuestRoomCode(int code) {
+    return code >= kSingleRoom && code <= kSuite;
+}
 
 } // namespace velmora

@@ -35,7 +35,8 @@ void LayOutStartingHotel(HotelGrid& grid, int chain) {
     grid.roomGrid(1, 3) = kDoubleRoom;
     grid.roomGrid(1, 4) = kSingleRoom;
     grid.roomGrid(1, 5) = kSingleRoom;
-    for (int column = 2; column <= 5; ++column) grid.roomGrid(2, column) = kEmptyRoom;
+    for (int column = 2; column <= 5; ++column)
+        grid.roomGrid(2, column) = kEmptyRoom;
 }
 
 void ResetGameState(Game& game) {
@@ -120,7 +121,9 @@ LandscapeList ListLandscapeSets(const std::filesystem::path& roomsFolder, const 
     return list;
 }
 
-std::string LimitHotelName(const std::string& typed) { return Utf8Left(typed, kHotelNameLength); }
+std::string LimitHotelName(const std::string& typed) {
+    return Utf8Left(typed, kHotelNameLength);
+}
 
 void NewHotelDialog::Load() {
     SetSpeed(game_, 0);
@@ -133,14 +136,14 @@ bool NewHotelDialog::ChooseChain(int index) {
     if (step_ != 1 || index < 0 || index > 2) return false;
     game_.sound.PlaySound("Klick.wav", 0, 1, true);
     const HotelChainInfo& info = ChainInfo(index + 1);
-    const int answer = game_.frontend.ShowMessage(std::string("Wirklich die ") + info.name + "-Kette (Bonus: " +
-                                                      info.bonus + ") wählen?",
+    const int answer = game_.frontend.ShowMessage(std::string("Wirklich die ") + info.name +
+                                                      "-Kette (Bonus: " + info.bonus + ") wählen?",
                                                   kStyleYesNo + kStyleQuestion, "Neues Spiel");
     if (answer != kResultYes) return false;
     caption_ = "Wie soll das Hotel heißen?";
     step_ = 2;
-    landscapes_ = ListLandscapeSets(game_.folders.programFolder / "Data" / "Images" / "Rooms",
-                                    game_.state.landscapeSet);
+    landscapes_ =
+        ListLandscapeSets(game_.folders.programFolder / "Data" / "Images" / "Rooms", game_.state.landscapeSet);
     landscapeQuiet_ = landscapes_.selected >= 0;
     chain_ = index + 1;
     if (game_.state.difficulty < 1 || game_.state.difficulty > 3) game_.state.difficulty = 1;

@@ -9,17 +9,23 @@ namespace velmora {
 
 double PriceFactor(int32_t difficulty) {
     switch (difficulty) {
-    case 2: return 1.25;
-    case 3: return 1.75;
-    default: return 1.0;
+    case 2:
+        return 1.25;
+    case 3:
+        return 1.75;
+    default:
+        return 1.0;
     }
 }
 
 double BuildTimeFactor(int32_t difficulty) {
     switch (difficulty) {
-    case 2: return 1.1;
-    case 3: return 1.25;
-    default: return 1.0;
+    case 2:
+        return 1.1;
+    case 3:
+        return 1.25;
+    default:
+        return 1.0;
     }
 }
 
@@ -59,8 +65,8 @@ std::vector<BuildMenuEntry> ReadBuildMenu(const std::filesystem::path& catalogue
         char priceText[64], minutesText[64];
         std::snprintf(priceText, sizeof priceText, "%.0f", price);
         std::snprintf(minutesText, sizeof minutesText, "%.0f", minutes);
-        entry.tag = std::string(priceText) + "|" + starsText + "|" + graphic + "|" + floors + "|" + size + "|" +
-                    minutesText;
+        entry.tag =
+            std::string(priceText) + "|" + starsText + "|" + graphic + "|" + floors + "|" + size + "|" + minutesText;
         entry.visible = ParseNumericValue(starsText) <= stars;
         menu.push_back(std::move(entry));
     }

@@ -6,7 +6,9 @@
 namespace velmora {
 
 namespace {
-bool NamesSite(const std::string& subject) { return subject.rfind("build", 0) == 0; }
+bool NamesSite(const std::string& subject) {
+    return subject.rfind("build", 0) == 0;
+}
 
 std::string SecondField(const std::string& subject, std::size_t& begin, std::size_t& end) {
     begin = subject.find(',');

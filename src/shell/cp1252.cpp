@@ -85,10 +85,6 @@ char32_t FoldCase(char32_t cp) {
     return cp;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -160,57 +156,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         j += y.length;
     }
     return i == a.size() && j == b.size();
-}
-
-std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text) {
-    std::size_t pos = 0;
-    const bool negative = pos < text.size() && text[pos] == '-';
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
-
-    // Significant digits without leading zeros, and the decimal exponent of the point in front of them.
-    std::string digits;
-    std::int64_t pointExponent = 0;
-    std::size_t mantissaDigits = 0;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
-        if (!digits.empty() || text[pos] != '0') digits += text[pos], ++pointExponent;
-    }
-    if (pos < text.size() && text[pos] == '.') {
-        for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos, ++mantissaDigits) {
-            if (!digits.empty() || text[pos] != '0') {
-                digits += text[pos];
-            } else {
-                --pointExponent;
-            }
-        }
-    }
-    if (mantissaDigits == 0) return std::nullopt;
-
-    if (pos + 1 < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
-        std::size_t e = pos + 1;
-        const bool expNegative = text[e] == '-';
-        if (text[e] == '-' || text[e] == '+') ++e;
-        if (e < text.size() && IsDigit(text[e])) {
-            std::int64_t exponent = 0;
-            for (; e < text.size() && IsDigit(text[e]); ++e) {
-                exponent = std::min<std::int64_t>(exponent * 10 + (text[e] - '0'), 1'000'000'000);
-            }
-            pointExponent += expNegative ? -exponent : exponent;
-            pos = e;
-        }
-    }
-
-    double value = 0.0;
-    constexpr std::int64_t kBeyondDouble = 400; // 0.d * 10^400 overflows, 0.d * 10^-400 underflows
-    if (!digits.empty() && pointExponent > kBeyondDouble) {
-        value = std::numeric_limits<double>::infinity();
-    } else if (!digits.empty() && pointExponent >= -kBeyondDouble) {
-        const std::string normal = "0." + digits + "e" + std::to_string(pointExponent);
-        const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            value = pointExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-    }
-    return DecimalPrefix{negative ? -value : value, pos};
 }
 
 } // namespace velmora

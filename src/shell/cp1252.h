@@ -28,14 +28,4 @@ std::string Utf8Left(std::string_view utf8, std::size_t chars);
 std::string Utf8ToLower(std::string_view utf8);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-// A decimal number at the very start of `text`: [sign] digits [. digits] [E|D [sign] digits], with at least one
-// mantissa digit. The exponent is taken only when it has a digit ("2e" reads as 2). `length` is the number of bytes
-// the number occupies. Magnitudes too large for a double come back as +/-infinity, too small ones as 0; the caller
-// decides how to saturate. nullopt when the text does not start with a number.
-struct DecimalPrefix {
-    double value;
-    std::size_t length;
-};
-std::optional<DecimalPrefix> ReadDecimalPrefix(std::string_view text);
-
 } // namespace velmora

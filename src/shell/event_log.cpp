@@ -18,6 +18,8 @@ void EventLog::TrimToLimit() {
         entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kKillLogLimit));
 }
 
-std::string EventLog::CountLabel() const { return LogCountLabel(entries_.size()); }
+std::string EventLog::CountLabel() const {
+    return LogCountLabel(entries_.size());
+}
 
 } // namespace velmora

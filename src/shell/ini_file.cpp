@@ -1,6 +1,7 @@
 // The INI store by the Windows private-profile rules, on Windows-1252 files.
 #include "shell/ini_file.h"
 
+#include "core/number_format.h"
 #include "core/numeric.h"
 #include "shell/cp1252.h"
 

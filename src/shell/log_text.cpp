@@ -1,6 +1,8 @@
 // Text rules of the event log, shared by the log window, the savegame loader and the scene's position display.
 #include "shell/log_text.h"
 
+#include "core/number_format.h"
+
 #include "core/numeric.h"
 #include "shell/cp1252.h"
 
@@ -66,14 +68,6 @@ std::string_view InsideParentheses(std::string_view text) {
     return open == std::string_view::npos ? text : text.substr(open + 1);
 }
 
-// Val skips blanks, tabs and line feeds in front of the number.
-double Val(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t\n");
-    if (start == std::string_view::npos) return 0.0;
-    const auto number = ReadDecimalPrefix(text.substr(start));
-    return number ? number->value : 0.0;
-}
-
 // Floor before the first "/", column after it. Without a "/" the floor is read from the whole text and the column
 // from nothing, so a damaged position gives 0 instead of an error.
 struct Position {
@@ -86,14 +80,14 @@ Position ReadPosition(std::string_view text) {
     const std::string_view before = text.substr(0, slash);
     const std::string_view after = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
     // "U" is one byte, so the second character starts at byte 1.
-    const double floor = before.starts_with('U') ? -Val(before.substr(1)) : Val(before);
-    return {ToInt16(floor), ToInt16(Val(after))};
+    const double floor = before.starts_with('U') ? -ParseNumericValue(before.substr(1)) : ParseNumericValue(before);
+    return {ToInt16(floor), ToInt16(ParseNumericValue(after))};
 }
 
 } // namespace
 
 int16_t ValInt16(std::string_view text) {
-    return ToInt16(Val(text));
+    return ToInt16(ParseNumericValue(text));
 }
 
 std::string FormatPositionText(int16_t floor, int16_t column, bool withParentheses) {

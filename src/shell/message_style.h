@@ -4,8 +4,15 @@
 
 namespace velmora {
 
-enum MessageResult { kResultOk = 1, kResultCancel = 2, kResultAbort = 3, kResultRetry = 4,
-                     kResultIgnore = 5, kResultYes = 6, kResultNo = 7 };
+enum MessageResult {
+    kResultOk = 1,
+    kResultCancel = 2,
+    kResultAbort = 3,
+    kResultRetry = 4,
+    kResultIgnore = 5,
+    kResultYes = 6,
+    kResultNo = 7
+};
 
 constexpr int kStyleCritical = 16;
 constexpr int kStyleQuestion = 32;

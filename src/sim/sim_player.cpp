@@ -71,7 +71,9 @@ void Player::Found(const Options& options) {
     SetSpeed(g, playerSpeed_);
 }
 
-bool Player::CanRun() const { return !NoGameLoaded(game_->state) && !game_->state.gameLost; }
+bool Player::CanRun() const {
+    return !NoGameLoaded(game_->state) && !game_->state.gameLost;
+}
 
 void Player::Tick() {
     Game& g = *game_;
@@ -83,7 +85,8 @@ void Player::Tick() {
 }
 
 void Player::RunTicks(int64_t count) {
-    for (int64_t i = 0; i < count && CanRun(); ++i) Tick();
+    for (int64_t i = 0; i < count && CanRun(); ++i)
+        Tick();
 }
 
 void Player::RunDays(int64_t days) {

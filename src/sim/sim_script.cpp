@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -30,7 +31,8 @@ Cell ParseCell(const std::string& floor, const std::string& column) {
 
 // FLOOR COLUMN [FLOOR2 COLUMN2] starting at words[first].
 std::pair<Cell, Cell> ParseRectangle(const std::vector<std::string>& words, std::size_t first, const char* usage) {
-    if (words.size() != first + 2 && words.size() != first + 4) throw std::runtime_error(std::string("usage: ") + usage);
+    if (words.size() != first + 2 && words.size() != first + 4)
+        throw std::runtime_error(std::string("usage: ") + usage);
     const Cell from = ParseCell(words[first], words[first + 1]);
     const Cell to = words.size() == first + 4 ? ParseCell(words[first + 2], words[first + 3]) : from;
     return {from, to};

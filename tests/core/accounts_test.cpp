@@ -44,8 +44,10 @@ TEST(Accounts, HistoriesShiftByOne) {
     testing::TestGame t;
     t.Found(1);
     GameState& s = t.game.state;
-    for (int k = 1; k <= 31; ++k) s.dailyIncome[k] = k;
-    for (int k = 1; k <= 12; ++k) s.monthlyExpenses[k] = k;
+    for (int k = 1; k <= 31; ++k)
+        s.dailyIncome[k] = k;
+    for (int k = 1; k <= 12; ++k)
+        s.monthlyExpenses[k] = k;
     ShiftDailyHistory(t.game);
     ShiftMonthlyHistory(t.game);
     EXPECT_EQ(s.dailyIncome[1], 2);

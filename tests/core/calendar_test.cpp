@@ -9,8 +9,8 @@ TEST(Calendar, DaysInMonthFollowsTheGregorianLeapRules) {
     struct Case {
         int month, year, days;
     };
-    for (const Case c : {Case{2, 2024, 29}, {2, 2023, 28}, {2, 2100, 28}, {2, 2000, 29}, {4, 2025, 30}, {12, 2025, 31},
-                         {1, 2025, 31}})
+    for (const Case c :
+         {Case{2, 2024, 29}, {2, 2023, 28}, {2, 2100, 28}, {2, 2000, 29}, {4, 2025, 30}, {12, 2025, 31}, {1, 2025, 31}})
         EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
@@ -38,7 +38,8 @@ TEST(Calendar, LastTickOfTheYearMovesToNewYear) {
 TEST(Calendar, ADayHas720Ticks) {
     GameState s;
     s.gameDay = 28, s.gameMonth = 2, s.gameYear = 2024, s.gameHour = 0, s.gameMinute = 0;
-    for (int i = 0; i < 719; ++i) ASSERT_FALSE(AdvanceCalendar(s).dayChanged);
+    for (int i = 0; i < 719; ++i)
+        ASSERT_FALSE(AdvanceCalendar(s).dayChanged);
     EXPECT_TRUE(AdvanceCalendar(s).dayChanged);
     EXPECT_EQ(s.gameDay, 29); // leap day
 }

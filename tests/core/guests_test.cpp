@@ -73,7 +73,8 @@ TEST(Guests, AGuestForThreeNightsLeavesOnTheFourthMorning) {
     t.game.grid.occupiedGrid(1, 2) = 1, t.game.grid.nightsGrid(1, 2) = 3;
     t.game.state.guestCount[0] = 1;
     for (int day = 2; day <= 4; ++day) {
-        while (!(t.game.state.gameHour == 10 && t.game.state.gameMinute == 2)) SimulationTick(t.game, true);
+        while (!(t.game.state.gameHour == 10 && t.game.state.gameMinute == 2))
+            SimulationTick(t.game, true);
         EXPECT_EQ(t.game.grid.occupiedGrid(1, 2) == 0, day == 4) << day;
         SimulationTick(t.game, true);
     }

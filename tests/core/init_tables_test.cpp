@@ -26,7 +26,8 @@ TEST(InitTables, CalendarRampAndClockHands) {
     EXPECT_NEAR(tables.hourHandTable[30 * 15].x, 8.5 * std::cos(60 / 9.55), 1e-5);
     EXPECT_NEAR(tables.minuteHandTable[15 / 2].x, 14 * std::cos(-1 / 9.55), 1e-5);
     for (int i = 1; i <= 101; ++i)
-        for (int j = 1; j <= 2; ++j) ASSERT_TRUE(tables.randomBits[i][j] == 0 || tables.randomBits[i][j] == 1);
+        for (int j = 1; j <= 2; ++j)
+            ASSERT_TRUE(tables.randomBits[i][j] == 0 || tables.randomBits[i][j] == 1);
 }
 
 TEST(InitTables, StaffNamesStopAtTheFirstEmptyLine) {

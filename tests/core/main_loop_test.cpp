@@ -13,18 +13,18 @@ TEST(MainLoop, IntervalByHourAndSpeed) {
     struct Case {
         int hour, speed, interval;
     };
-    for (const Case c : {Case{7, 1, 50}, {22, 1, 50}, {23, 1, 25}, {6, 1, 25}, {12, 2, 28}, {0, 2, 14}, {12, 3, 14},
-                         {3, 3, 7}})
+    for (const Case c :
+         {Case{7, 1, 50}, {22, 1, 50}, {23, 1, 25}, {6, 1, 25}, {12, 2, 28}, {0, 2, 14}, {12, 3, 14}, {3, 3, 7}})
         EXPECT_EQ(PassInterval(static_cast<int16_t>(c.hour), c.speed), c.interval) << c.hour << " " << c.speed;
 }
 
 TEST(MainLoop, TicksToCatchUp) {
-    EXPECT_EQ(TicksToRun(1200, 1000, 28, false, true), 7);   // a 200 ms pass at normal speed by day
-    EXPECT_EQ(TicksToRun(4000, 1000, 28, false, true), 1);   // 107 overdue after a stall: only one runs
+    EXPECT_EQ(TicksToRun(1200, 1000, 28, false, true), 7); // a 200 ms pass at normal speed by day
+    EXPECT_EQ(TicksToRun(4000, 1000, 28, false, true), 1); // 107 overdue after a stall: only one runs
     EXPECT_EQ(TicksToRun(1000 + 50 * 28, 1000, 28, false, true), 50);
-    EXPECT_EQ(TicksToRun(1010, 1000, 28, false, true), 1);   // less than one interval
-    EXPECT_EQ(TicksToRun(1200, 1000, 28, true, true), 1);    // a dialog just closed
-    EXPECT_EQ(TicksToRun(1200, 1000, 28, false, false), 1);  // frame skipping off
+    EXPECT_EQ(TicksToRun(1010, 1000, 28, false, true), 1);       // less than one interval
+    EXPECT_EQ(TicksToRun(1200, 1000, 28, true, true), 1);        // a dialog just closed
+    EXPECT_EQ(TicksToRun(1200, 1000, 28, false, false), 1);      // frame skipping off
     EXPECT_EQ(TicksToRun(100, 0xFFFFFFF0u, 28, false, true), 4); // the tick counter wrapped
 }
 

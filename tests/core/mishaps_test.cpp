@@ -16,7 +16,8 @@ struct MishapTest : ::testing::Test {
     }
     std::vector<std::string> MessageTitles() const {
         std::vector<std::string> titles;
-        for (const auto& m : t.frontend.messages) titles.push_back(m.kind == "manager" ? "manager" : m.title);
+        for (const auto& m : t.frontend.messages)
+            titles.push_back(m.kind == "manager" ? "manager" : m.title);
         return titles;
     }
 };
@@ -89,8 +90,7 @@ TEST_F(MishapTest, SixthMishapAtZeroStarsEndsTheGame) {
     TriggerMishap(t.game, kMishapFood);
     EXPECT_TRUE(s.gameLost);
     EXPECT_EQ(t.frontend.gameOversPlayed, 1);
-    EXPECT_EQ(t.frontend.messages[1].text,
-              "Du hast 6 Pannen... Oje, oje!\r\n\r\nPass' bitte etwas besser auf, okay?");
+    EXPECT_EQ(t.frontend.messages[1].text, "Du hast 6 Pannen... Oje, oje!\r\n\r\nPass' bitte etwas besser auf, okay?");
 }
 
 TEST_F(MishapTest, NothingHappensWithoutAHotel) {

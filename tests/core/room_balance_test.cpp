@@ -11,8 +11,15 @@ TEST(RoomBalance, RatioBandsByDifficulty) {
     struct Case {
         int singles, doubles, difficulty, expected;
     };
-    for (const Case c : {Case{10, 10, 1, 0}, {7, 10, 1, -2}, {10, 9, 1, 0}, {9, 10, 1, 0}, {8, 10, 1, -1},
-                         {10, 8, 1, 1}, {10, 7, 1, 2}, {10, 9, 3, 1}, {0, 0, 1, -2}}) {
+    for (const Case c : {Case{10, 10, 1, 0},
+                         {7, 10, 1, -2},
+                         {10, 9, 1, 0},
+                         {9, 10, 1, 0},
+                         {8, 10, 1, -1},
+                         {10, 8, 1, 1},
+                         {10, 7, 1, 2},
+                         {10, 9, 3, 1},
+                         {0, 0, 1, -2}}) {
         testing::TestGame t;
         t.Found(1);
         t.Fill(kEmptyAir, 1, 1, 2, 5);

@@ -108,49 +108,5 @@ TEST(Utf8, FoldsAsciiAndLatin1CapitalsOnly) {
         EXPECT_EQ(EqualsIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
-TEST(DecimalPrefix, ReadsTheLongestNumberAtTheStart) {
-    struct Case {
-        std::string text;
-        double value;
-        std::size_t length;
-    };
-    const Case cases[] = {
-        {"12abc", 12, 2},
-        {"-3.5x", -3.5, 4},
-        {"+.5", 0.5, 3},
-        {"7.", 7, 2},
-        {"1e3", 1000, 3},
-        {"2E-1", 0.2, 4},
-        {"1D2", 100, 3},
-        {"2e", 2, 1},
-        {"2e+", 2, 1},
-        {"0009", 9, 4},
-        {"0.0001", 0.0001, 6},
-        {std::string(500, '0') + "7", 7, 501},
-        {"1e-99999999999999999999", 0, 23},
-    };
-    for (const Case& c : cases) {
-        const auto prefix = ReadDecimalPrefix(c.text);
-        ASSERT_TRUE(prefix) << c.text;
-        EXPECT_DOUBLE_EQ(prefix->value, c.value) << c.text;
-        EXPECT_EQ(prefix->length, c.length) << c.text;
-    }
-}
-
-TEST(DecimalPrefix, RejectsTextsWithoutDigitsAndSaturatesHugeOnes) {
-    for (const char* text : {"", "-", "+", ".", "-.", "e5", " 5", "abc"})
-        EXPECT_FALSE(ReadDecimalPrefix(text)) << text;
-
-    for (const std::string& text : {std::string("1e400"), "1" + std::string(400, '0'), std::string("9e99999999999")}) {
-        const auto prefix = ReadDecimalPrefix(text);
-        ASSERT_TRUE(prefix);
-        EXPECT_TRUE(std::isinf(prefix->value) && prefix->value > 0) << text;
-        EXPECT_EQ(prefix->length, text.size());
-    }
-    EXPECT_TRUE(std::isinf(ReadDecimalPrefix("-1e400")->value));
-    // Many digits with a negative exponent still describe a large number.
-    EXPECT_DOUBLE_EQ(ReadDecimalPrefix("1" + std::string(2000, '0') + "e-1998")->value, 100.0);
-}
-
 } // namespace
 } // namespace velmora

@@ -22,7 +22,8 @@ TEST(EventLog, EntriesCarryTheCalendarStampAndPosition) {
 
 TEST(EventLog, KillLogKeepsTheNewestHundred) {
     testing::TestGame t;
-    for (int i = 0; i < 100; ++i) AddLogEntry(t.game, std::to_string(i), 0);
+    for (int i = 0; i < 100; ++i)
+        AddLogEntry(t.game, std::to_string(i), 0);
     AddLogEntry(t.game, "neu", 0);
     EXPECT_EQ(t.game.eventLog.Count(), 100u);
     EXPECT_EQ(t.game.eventLog.Entries().front().text, "1");

@@ -28,7 +28,8 @@ void TestGame::SetTime(int hour, int minute) {
 
 void TestGame::Fill(int code, int floorFrom, int floorTo, int columnFrom, int columnTo) {
     for (int f = floorFrom; f <= floorTo; ++f)
-        for (int c = columnFrom; c <= columnTo; ++c) game.grid.roomGrid(f, c) = code;
+        for (int c = columnFrom; c <= columnTo; ++c)
+            game.grid.roomGrid(f, c) = code;
     RebuildAmenities(game);
     CountRooms(game);
 }

@@ -6,7 +6,8 @@ namespace velmora {
 class Game;
 struct HotelGrid;
 
-// A cell above floor 0..99 that carries a room (a code from 1 to 240 in the cell above).
+// A cell on floors 0..99 that carries something: the cell above holds any code but empty air up to 240
+// (untouched ground counts, as it does underground).
 bool HasRoomAbove(const HotelGrid& grid, int floor, int column);
 // The placement rule for the room being built; also makes the cell the current cell.
 bool CanPlaceRoom(Game& game, int floor, int column);

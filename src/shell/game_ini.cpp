@@ -11,7 +11,9 @@ std::filesystem::path Resolve(const Folders& folders, const std::filesystem::pat
 }
 } // namespace
 
-std::filesystem::path SettingsFile(const Folders& folders) { return folders.dataFolder / "settings.ini"; }
+std::filesystem::path SettingsFile(const Folders& folders) {
+    return folders.dataFolder / "settings.ini";
+}
 
 std::string IniRead(const Folders& folders, std::string_view key, std::string_view defaultValue,
                     const std::filesystem::path& file, std::string_view section) {

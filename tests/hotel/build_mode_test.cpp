@@ -33,7 +33,7 @@ TEST_F(BuildModeTest, GameIsBlockedWithoutAHotelAndDuringTheInspection) {
     };
     // March has 31 days; the inspection runs on its last day from 15:00 to 15:29.
     const Case cases[] = {
-        {31, 15, 0, true}, {31, 15, 28, true}, {31, 15, 30, false},
+        {31, 15, 0, true},   {31, 15, 28, true}, {31, 15, 30, false},
         {31, 14, 58, false}, {30, 15, 0, false}, {1, 15, 10, false},
     };
     ASSERT_EQ(t.game.state.gameMonth, 3);
@@ -49,7 +49,8 @@ TEST_F(BuildModeTest, GameIsBlockedWithoutAHotelAndDuringTheInspection) {
 
 TEST(MaxSites, GrowsWithTheSquareOfTheStars) {
     const std::pair<int16_t, int> cases[] = {{0, 20}, {1, 80}, {2, 180}, {3, 320}, {4, 500}, {5, 720}};
-    for (const auto& [stars, max] : cases) EXPECT_EQ(MaxSites(stars), max) << stars;
+    for (const auto& [stars, max] : cases)
+        EXPECT_EQ(MaxSites(stars), max) << stars;
 }
 
 TEST_F(BuildModeTest, SiteLimitRefusesOnceTheLimitIsReached) {

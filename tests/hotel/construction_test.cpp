@@ -258,7 +258,9 @@ TEST_F(ConstructionTest, BuildingAtNightEndsBuildModeAndDisturbsStayingGuests) {
         EXPECT_EQ(g.game.state.money, 18500);
         EXPECT_EQ(g.game.build.buildFlag, !c.night);
         EXPECT_EQ(g.game.state.mishapCount, c.mishaps);
-        if (c.mishaps > 0) EXPECT_EQ(g.game.eventLog.Entries().back().text, "Achtung, Panne! Du hast nachts gebaut!");
+        if (c.mishaps > 0) {
+            EXPECT_EQ(g.game.eventLog.Entries().back().text, "Achtung, Panne! Du hast nachts gebaut!");
+        }
     }
 }
 
@@ -279,7 +281,8 @@ TEST_F(ConstructionTest, NothingIsPlacedOutsideBuildModeOrWhileBlocked) {
 TEST_F(ConstructionTest, TwentiethSiteIsAllowedAndTheTwentyFirstRefused) {
     state.landWidth = 30;
     Build(Room{kKiosk, 1, 1, 0, 100, 100});
-    for (int column = 6; column <= 25; ++column) Place(0, column);
+    for (int column = 6; column <= 25; ++column)
+        Place(0, column);
     ASSERT_EQ(grid.SiteCount(), 20);
     EXPECT_TRUE(t.frontend.messages.empty());
 
@@ -294,7 +297,7 @@ TEST_F(ConstructionTest, TwentiethSiteIsAllowedAndTheTwentyFirstRefused) {
 TEST(HasRoomAbove, CountsEveryCodeButEmptyAirAndPseudoCodes) {
     HotelGrid grid;
     grid.Reset();
-    const std::pair<int, bool> cases[] = {{kEmptyAir, false}, {kUntouchedGround, true}, {kFixedCell, true},
+    const std::pair<int, bool> cases[] = {{kEmptyAir, false}, {kUntouchedGround, true},  {kFixedCell, true},
                                           {kEmptyRoom, true}, {kConstructionSite, true}, {240, true},
                                           {241, false},       {kBillboardPseudo, false}};
     for (const auto& [above, carried] : cases) {

@@ -66,9 +66,8 @@ TEST(RoomRadius, ShowsTheRadiusOfLeisureRoomsAndZeroElsewhere) {
         grid.roomGrid(5, 5) = code;
         EXPECT_EQ(RoomRadius(grid, 5, 5), radius) << code;
     }
-    // Corners of the grid are inside; one step beyond them gives 0 instead of reading outside.
-    grid.roomGrid(kMaxFloor, kMaxColumn) = kPool;
-    grid.roomGrid(kMinFloor, kMinColumn) = kPool;
+    // Every cell of the grid holds a pool: its corners still count, one step beyond them gives 0.
+    grid.roomGrid.Fill(kPool);
     EXPECT_EQ(RoomRadius(grid, kMaxFloor, kMaxColumn), 15);
     EXPECT_EQ(RoomRadius(grid, kMinFloor, kMinColumn), 15);
     for (const Cell outside : {Cell{kMaxFloor + 1, 5}, Cell{kMinFloor - 1, 5}, Cell{5, kMaxColumn + 1},

@@ -67,8 +67,6 @@ public:
     // What the room information shows: a list separated by ","; "build,{site},..." for a site.
     std::string infoSubject;
     int16_t tutorialStep = 0;
-    // True while a star inspection window is open.
-    bool inspectionOpen = false;
 };
 
 // The calendar time stamp "dd.mm.yyyy hh:mm".

@@ -11,8 +11,6 @@ namespace velmora {
 
 namespace {
 
-const std::string kBreak = "\r\n";
-
 struct MishapTexts {
     const char* message;
     const char* logEntry;
@@ -58,7 +56,7 @@ void TriggerMishap(Game& game, int kind) {
 
     s.mishapCount = static_cast<int16_t>(s.mishapCount + 1);
     const int limit = 6 - s.stars;
-    const std::string tail = kBreak + "» Bei " +
+    const std::string tail = kLineBreak + "» Bei " +
                              (limit == 1 ? std::string("einer Panner") : std::to_string(limit) + " Pannen") +
                              (s.stars >= 1 ? " verlierst du einen Stern!" : " hast du verloren!");
     std::string text;
@@ -67,25 +65,25 @@ void TriggerMishap(Game& game, int kind) {
         AddLogEntry(game, "Du bekommst einen Stern abgezogen!", 4);
         const int n = s.mishapCount - 1;
         text = "Du hast " + (n == 1 ? std::string("eine Panne") : std::to_string(n) + " Pannen") + "... Oje, oje!" +
-               kBreak;
+               kLineBreak;
         if (s.stars >= 1) {
-            text += kBreak + "Jetzt müssen wir dir wohl einen Stern abnehmen...";
+            text += kLineBreak + "Jetzt müssen wir dir wohl einen Stern abnehmen...";
             s.stars = static_cast<int16_t>(s.stars - 1);
         } else {
             lost = true;
         }
-        text += kBreak + "Pass' bitte etwas besser auf, okay?";
+        text += kLineBreak + "Pass' bitte etwas besser auf, okay?";
         ValidateMenu(game);
         s.mishapCount = static_cast<int16_t>(s.mishapCount - limit);
     } else if (kind == kMishapUnpaidTaxes) {
-        text = "Du hast nicht genug Geld, um die Steuern zu bezahlen." + kBreak + kBreak +
+        text = "Du hast nicht genug Geld, um die Steuern zu bezahlen." + kLineBreak + kLineBreak +
                "Dir werden 3 Pannen angerechnet.";
         AddLogEntry(game, "Achtung, Panne! Du kannst deine Steuern nicht bezahlen!", 10);
         s.money = 0;
         s.mishapCount = 3;
     } else {
         const MishapTexts texts = TextsOf(kind);
-        text = std::string(texts.message) + kBreak + kBreak + "Das gibt eine Panne!" + tail;
+        text = std::string(texts.message) + kLineBreak + kLineBreak + "Das gibt eine Panne!" + tail;
         if (texts.atKitchen)
             AddLogEntry(game, texts.logEntry, 10, 0, 3);
         else
@@ -108,10 +106,10 @@ void TriggerMishap(Game& game, int kind) {
         game.frontend.ShowManager(
             "Ups, das war wohl deine erste Panne. Es gibt viele Dinge, die in so einem Hotel schief laufen können und "
             "gerade eben hast du deine erste Strafe erhalten." +
-                kBreak +
+                kLineBreak +
                 "Passe in Zukunft besser auf, denn bei zu vielen Pannen bekommst du einen Stern abgezogen oder kannst "
                 "gar keinen neuen Stern bekommen." +
-                kBreak + "Hinweis: Am Ende eine Monats wird dein Pannenstand annulliert.",
+                kLineBreak + "Hinweis: Am Ende eine Monats wird dein Pannenstand annulliert.",
             2, 2, false);
     }
 }

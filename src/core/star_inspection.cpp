@@ -5,9 +5,7 @@
 namespace velmora {
 
 void OpenStarInspection(Game& game) {
-    game.inspectionOpen = true;
     game.frontend.OpenStarInspection();
-    game.inspectionOpen = false;
 }
 
 } // namespace velmora

@@ -13,12 +13,11 @@
 #include "core/room_balance.h"
 #include "core/star_inspection.h"
 #include "hotel/construction.h"
+#include "shell/message_style.h"
 
 namespace velmora {
 
 namespace {
-
-const std::string kBreak = "\r\n";
 
 bool At(const GameState& s, int hour, int minute) {
     return s.gameHour == hour && s.gameMinute == minute;
@@ -61,22 +60,23 @@ bool IsScreeningTime(const GameState& s) {
 } // namespace
 
 std::string RoomBalanceWarningText(int balance, int stars) {
-    std::string text = kBreak + kBreak;
+    std::string text = kLineBreak + kLineBreak;
     if (balance == -2 || balance == 2)
         text += "Meine Güte, was baust du denn DA für einen Schrott zusammen?! Deine Zimmerverteiltung ist absolut "
                 "unausgeglichen!" +
-                kBreak + "Baue sofort mehr ";
+                kLineBreak + "Baue sofort mehr ";
     else
-        text += "Zurzeit sind deine Zimmer nicht ausgeglichen." + kBreak + "Baue mehr ";
+        text += "Zurzeit sind deine Zimmer nicht ausgeglichen." + kLineBreak + "Baue mehr ";
     text += balance < 0 ? "Einzelzimmer" : "Doppelzimmer";
     text += ", um das Verhältnis auszugleichen.";
-    if (stars < 5) text += kBreak + "Wenn du das Verhältnis nicht ausgleichst, wird dir ein Stern abgenommen.";
+    if (stars < 5) text += kLineBreak + "Wenn du das Verhältnis nicht ausgleichst, wird dir ein Stern abgenommen.";
     return text;
 }
 
 std::string TaxForecastText(double taxes, double money, int daysInMonth, int month, int mishapCount) {
-    std::string text = kBreak + kBreak + "Nach dem aktuellen Stand dürften deine Steuern am Monatsende zirka $ " +
-                       FormatThousands(taxes) + " betragen." + kBreak + kBreak;
+    std::string text = kLineBreak + kLineBreak +
+                       "Nach dem aktuellen Stand dürften deine Steuern am Monatsende zirka $ " +
+                       FormatThousands(taxes) + " betragen." + kLineBreak + kLineBreak;
     if (money > taxes) {
         text += "Zurzeit hast du wohl genug Geld, gib aber nicht zu viel davon wieder aus!";
     } else {
@@ -84,7 +84,7 @@ std::string TaxForecastText(double taxes, double money, int daysInMonth, int mon
         std::snprintf(date, sizeof date, "%02d.%02d", daysInMonth, month);
         text += std::string("Spare also am besten ein wenig Geld bis zum ") + date + "!";
     }
-    text += kBreak + kBreak;
+    text += kLineBreak + kLineBreak;
     text += mishapCount > 0 ? "Achte außerdem auf deinen Pannenstand. Versuche, keine weiteren Pannen zu bekommen!"
                             : "Wenn du die Sterneprüfer beeindrucken möchtest, solltest du außerdem keine Pannen "
                               "bekommen...";

@@ -2,7 +2,12 @@
 // players that answer without a window.
 #pragma once
 
+#include <string>
+
 namespace velmora {
+
+// Line breaks inside the game's messages.
+inline const std::string kLineBreak = "\r\n";
 
 enum MessageResult {
     kResultOk = 1,

@@ -55,8 +55,9 @@ TEST(InitTables, DecorationsKeepTheirDistance) {
             EXPECT_LE(map[row][column], 4);
             for (int r = row - 6; r <= row + 6; ++r)
                 for (int c = column - 5; c <= column + 5; ++c)
-                    if (r >= 0 && r <= 100 && c >= 1 && c <= 98 && (r != row || c != column))
+                    if (r >= 0 && r <= 100 && c >= 1 && c <= 98 && (r != row || c != column)) {
                         EXPECT_EQ(map[r][c], 0) << row << "," << column;
+                    }
         }
     }
     EXPECT_GT(placed, 10);

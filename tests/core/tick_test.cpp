@@ -77,7 +77,9 @@ TEST(Tick, CinemaIncomeIsBoundedByGuestsAndCinemas) {
             t.game.state.gameDay = 2; // stay clear of the month end
         }
         EXPECT_LE(highest, maxIncome) << stars;
-        if (maxIncome > 0) EXPECT_GT(highest, 0);
+        if (maxIncome > 0) {
+            EXPECT_GT(highest, 0);
+        }
         EXPECT_EQ(t.game.eventLog.Entries().back().text.rfind("Einnahmen durch die Kinos: $ ", 0), 0u);
     }
 }

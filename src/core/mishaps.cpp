@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/speed.h"
 #include "hotel/build_mode.h"
 #include "shell/message_style.h"
 
@@ -44,7 +45,12 @@ int GuestsStaying(const GameState& s) {
 } // namespace
 
 void GameOver(Game& game) {
+    // From here on the game counts as not loaded; the screen's fade to grey is the frontend's.
+    SetSpeed(game, 0);
+    game.state.money = kNoGameMoney;
     game.state.gameLost = true;
+    ExitBuildModes(game);
+    if (game.settings.musicState) game.sound.PlayJingle("GameOver.mo3", false, 0);
     game.frontend.PlayGameOver();
 }
 

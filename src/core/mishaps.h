@@ -16,7 +16,7 @@ enum MishapKind {
 };
 
 void TriggerMishap(Game& game, int kind);
-// Marks the game as lost and lets the frontend play the game-over sequence.
+// Ends the game: paused, no hotel loaded any more, and the frontend plays the game-over sequence.
 void GameOver(Game& game);
 
 } // namespace velmora

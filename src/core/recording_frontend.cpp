@@ -1,5 +1,6 @@
 #include "core/recording_frontend.h"
 
+#include "core/star_inspection.h"
 #include "shell/message_style.h"
 
 namespace velmora {
@@ -11,6 +12,14 @@ int RecordingFrontend::ShowMessage(const std::string& prompt, int style, const s
 
 void RecordingFrontend::ShowManager(const std::string& text, int mood, int, bool) {
     messages.push_back({"manager", "", text, mood});
+}
+
+void RecordingFrontend::OpenStarInspection() {
+    ++starInspectionsOpened;
+    if (!inspectionGame_) return;
+    RunStarInspectionToEnd(*inspectionGame_, [this](const std::string& title, const std::string& text) {
+        messages.push_back({"inspection", title, text, 0});
+    });
 }
 
 } // namespace velmora

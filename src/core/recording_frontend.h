@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Game;
+
 struct ShownMessage {
     std::string kind; // "message" or "manager"
     std::string title;
@@ -22,6 +24,7 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<std::string> statusTexts;
     int starInspectionsOpened = 0;
+    int foodOrdersOpened = 0;
     int gameOversPlayed = 0;
     int scenesRendered = 0;
     int minimapRefreshes = 0;
@@ -31,6 +34,10 @@ public:
     std::string landscapeLoaded;
     // When set, message boxes return this instead of the default button.
     int forcedAnswer = 0;
+
+    // From now on the star inspection is clicked through ("Weiter" until it closes) and its texts
+    // are recorded as messages of kind "inspection".
+    void ClickThroughInspections(Game& game) { inspectionGame_ = &game; }
 
     int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
     void ShowManager(const std::string& text, int mood, int buttonMode, bool showExit) override;
@@ -50,9 +57,13 @@ public:
     void RedrawDemolishHover() override {}
     void FocusMainWindow() override {}
     void LoadLandscape(const std::string& setName) override { landscapeLoaded = setName; }
-    void OpenStarInspection() override { ++starInspectionsOpened; }
+    void OpenStarInspection() override;
+    void OpenFoodOrder() override { ++foodOrdersOpened; }
     void PlayGameOver() override { ++gameOversPlayed; }
     void ProcessEvents() override {}
+
+private:
+    Game* inspectionGame_ = nullptr;
 };
 
 class RecordingSound : public SoundPort {
@@ -63,6 +74,7 @@ public:
         if (play) played.push_back(name);
     }
     void SetAmbiencePattern(int pattern) override { ambiencePattern = pattern; }
+    void PlayJingle(const std::string& file, bool, unsigned) override { played.push_back("jingle:" + file); }
 };
 
 } // namespace velmora

@@ -104,10 +104,12 @@ std::string Summary(const Game& game, const RecordingFrontend& frontend, bool wi
     for (std::size_t i = 0; i < frontend.messages.size(); ++i) {
         const ShownMessage& m = frontend.messages[i];
         messages += i ? ",\n    " : "\n    ";
-        const bool manager = m.kind == "manager";
         messages += "{\"kind\": " + JsonString(m.kind) + ", \"title\": " + JsonString(m.title) +
-                    ", \"text\": " + JsonString(m.text) + ", \"" + (manager ? "mood" : "style") +
-                    "\": " + JsonNumber(m.styleOrMood) + "}";
+                    ", \"text\": " + JsonString(m.text);
+        // Message boxes have a style and the manager a mood; inspection and room texts have neither.
+        if (m.kind == "message") messages += ", \"style\": " + JsonNumber(m.styleOrMood);
+        if (m.kind == "manager") messages += ", \"mood\": " + JsonNumber(m.styleOrMood);
+        messages += "}";
     }
     messages += frontend.messages.empty() ? "]" : "\n  ]";
     field("messages", messages, !withLog);

@@ -46,6 +46,7 @@ Player::Player(const Options& options) : random_(0) {
     clock_ = std::make_unique<VirtualClock>(options.start, static_cast<double>(seed % 86400));
     game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_});
     Game& g = *game_;
+    frontend_.ClickThroughInspections(g);
     g.folders.programFolder = options.dataDir;
     if (!options.userDir.empty()) {
         g.folders.dataFolder = options.userDir;

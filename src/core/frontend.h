@@ -38,6 +38,8 @@ public:
 
     // Windows and sequences that a tick or a mishap opens and waits for.
     virtual void OpenStarInspection() = 0;
+    // The food order window, shown without waiting for it.
+    virtual void OpenFoodOrder() = 0;
     virtual void PlayGameOver() = 0;
 
     // Let pending window events run once.

@@ -17,7 +17,7 @@ std::string PadHotelName(const std::string& name) {
     return result;
 }
 
-std::string TrimmedHotelName(const std::string& name) {
+std::string TrimSpaces(const std::string& name) {
     const auto first = name.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     const auto last = name.find_last_not_of(' ');

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/accounts.h"
+#include "core/checkin_index.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/numeric.h"
@@ -143,6 +144,7 @@ void CheckInGuests(Game& game) {
     double t0 = game.clock.SecondsOfDay() - 5;
     bool redraw = true;
     const int stayFactor = std::max(1, s.stars / 2);
+    CheckInIndex rooms;
     for (int i = 1; i <= arrivals && StillEleven(s) && failures <= 250; ++i) {
         if (i % 20 == 0) {
             game.frontend.RefreshFrame();
@@ -192,7 +194,7 @@ void CheckInGuests(Game& game) {
                     stayFactor;
         }
         const CheckInResult result =
-            TryCheckIn(game, offer.code, price, nights, s.guestCount[offer.code - kSingleRoom], type.wishes);
+            rooms.TryCheckIn(game, offer.code, price, nights, s.guestCount[offer.code - kSingleRoom], type.wishes);
         if (!result.accepted) {
             ++failures;
             continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/numeric.h"
 #include "core/speed.h"
 #include "hotel/build_mode.h"
 #include "shell/message_style.h"
@@ -60,7 +61,7 @@ void TriggerMishap(Game& game, int kind) {
     ExitBuildModes(game);
     if (kind == kMishapNightWork && GuestsStaying(s) == 0) return;
 
-    s.mishapCount = static_cast<int16_t>(s.mishapCount + 1);
+    s.mishapCount = Clamp16(s.mishapCount + 1);
     const int limit = 6 - s.stars;
     const std::string tail = kLineBreak + "» Bei " +
                              (limit == 1 ? std::string("einer Panner") : std::to_string(limit) + " Pannen") +
@@ -80,7 +81,7 @@ void TriggerMishap(Game& game, int kind) {
         }
         text += kLineBreak + "Pass' bitte etwas besser auf, okay?";
         ValidateMenu(game);
-        s.mishapCount = static_cast<int16_t>(s.mishapCount - limit);
+        s.mishapCount = Clamp16(s.mishapCount - limit);
     } else if (kind == kMishapUnpaidTaxes) {
         text = "Du hast nicht genug Geld, um die Steuern zu bezahlen." + kLineBreak + kLineBreak +
                "Dir werden 3 Pannen angerechnet.";

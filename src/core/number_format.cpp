@@ -32,6 +32,16 @@ std::string FormatThousands(double value) {
     return whole < 0 ? "-" + grouped : grouped;
 }
 
+std::string FormatRatio(double ratio) {
+    const double cents = RoundHalfEven(ratio * 100.0);
+    if (!std::isfinite(cents)) return "0,00";
+    const double magnitude = std::fabs(cents);
+    const double whole = std::floor(magnitude / 100.0);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%02d", static_cast<int>(magnitude - whole * 100.0));
+    return (cents < 0 ? "-" : "") + FormatThousands(whole) + "," + fraction;
+}
+
 std::string FormatMoney(double value) {
     return "$ " + FormatThousands(value);
 }

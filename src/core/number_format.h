@@ -12,6 +12,9 @@ namespace velmora {
 // "-123.456"); a fraction is rounded to the nearest whole number, halves to even.
 std::string FormatThousands(double value);
 
+// A ratio as "#,##0.00" with German separators: 1.5 -> "1,50".
+std::string FormatRatio(double ratio);
+
 // "$ " followed by FormatThousands.
 std::string FormatMoney(double value);
 

@@ -124,16 +124,8 @@ int16_t InspectionResult(const Game& game, const InspectionFigures& f) {
     }
     const int candidate = CandidateLevel(f, s.difficulty, s.mishapCount);
     if (candidate < result) result = candidate;
-    if (Utf8ToLower(TrimmedHotelName(s.hotelName)) == kSecretPhrase) result = 5;
+    if (Utf8ToLower(TrimSpaces(s.hotelName)) == kSecretPhrase) result = 5;
     return Clamp16(result);
-}
-
-std::string FormatRatio(float ratio) {
-    const double hundredths = RoundHalfEven(static_cast<double>(ratio) * 100);
-    const double whole = IntPart(hundredths / 100);
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, "%02d", static_cast<int>(hundredths - whole * 100));
-    return FormatThousands(whole) + "," + fraction;
 }
 
 std::string InspectionReport(const InspectionFigures& f, int16_t mishapCount) {

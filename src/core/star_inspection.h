@@ -32,8 +32,6 @@ int CandidateLevel(const InspectionFigures& figures, int32_t difficulty, int16_t
 // The rating R the inspectors arrive at; -1 loses the game.
 int16_t InspectionResult(const Game& game, const InspectionFigures& figures);
 std::string InspectionReport(const InspectionFigures& figures, int16_t mishapCount);
-// "#,##0.00" with German separators.
-std::string FormatRatio(float ratio);
 
 class StarInspection {
 public:

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/staff.h"
+
 namespace velmora {
 
 struct HandPosition {
@@ -22,7 +24,7 @@ struct Tables {
     std::array<std::array<int16_t, 99>, 101> decorationMap{}; // (row 0..100, column 1..98)
     bool decorationsReady = false;
     std::vector<std::string> staffNames{""}; // element 0 is empty
-    std::vector<std::string> hiredStaff;
+    std::vector<StaffMember> hiredStaff;     // nobody is ever hired yet
 };
 
 } // namespace velmora

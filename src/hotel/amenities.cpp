@@ -67,6 +67,7 @@ void RebuildAmenities(Game& game) {
         }
     }
     if (s.carsParked > s.parkingCapacity) s.carsParked = s.parkingCapacity;
+    ++grid.revision;
 }
 
 } // namespace velmora

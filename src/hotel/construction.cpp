@@ -154,6 +154,7 @@ void CompleteSite(Game& game, int k) {
     }
     if (SubjectSite(game.infoSubject) == k) game.frontend.ShowRoomInfo(site.topFloor, site.leftColumn);
     RemoveSite(game, k);
+    ++grid.revision;
 }
 
 } // namespace

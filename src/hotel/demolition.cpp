@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/accounts.h"
+#include "core/food_supply.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr double kFeePerCell = 50;
 constexpr double kFeePerCarriedColumn = 25;
-constexpr double kColdStoreCapacity = 100000;
-constexpr double kBaseCapacity = 75000;
 
 struct Footprint {
     Cell anchor;
@@ -68,7 +67,7 @@ template <typename Visit> void ForFootprint(const Footprint& fp, Visit visit) {
 // Food that no longer fits once this cold store is gone; returns true when stock was lost.
 bool ShrinkFoodStore(Game& game) {
     const int remaining = std::max(0, game.state.roomCount[RoomCountIndex(kColdStore)] - 1);
-    const double capacity = kColdStoreCapacity * remaining + kBaseCapacity;
+    const double capacity = static_cast<double>(kColdStoreFoodCapacity) * remaining + kBaseFoodCapacity;
     auto& stock = game.state.foodStock;
     const double total = static_cast<double>(stock[1]) + stock[2] + stock[3] + stock[5];
     if (total <= capacity) return false;

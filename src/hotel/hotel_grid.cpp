@@ -14,6 +14,7 @@ void HotelGrid::Reset() {
     siteGrid.Fill(0);
     amenityGrid.Fill(std::string());
     constructionSites.assign(1, ConstructionSite{});
+    ++revision;
 }
 
 std::string RoomName(int code) {

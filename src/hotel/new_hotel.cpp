@@ -170,7 +170,7 @@ void NewHotelDialog::SelectLandscape(int index) {
 
 bool NewHotelDialog::Confirm(const std::string& typedName) {
     game_.sound.PlaySound("Klick.wav", 0, 1, true);
-    const std::string name = TrimmedHotelName(LimitHotelName(typedName));
+    const std::string name = TrimSpaces(LimitHotelName(typedName));
     if (name.empty()) {
         game_.sound.PlaySound("info.ogg", 0, 1, true);
         game_.frontend.ShowMessage("Bitte gib deinem Hotel einen Namen!", kStyleExclamation, "Neues Spiel");

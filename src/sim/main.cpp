@@ -46,8 +46,10 @@ int Run(const std::vector<std::string>& args) {
 
     const auto started = std::chrono::steady_clock::now();
     Player player(options);
+    int64_t firstMoment = 0;
     try {
         player.Found(options);
+        firstMoment = player.GameMoment();
         if (script.is_open()) RunScript(player, script);
         player.RunDays(options.days);
     } catch (const std::exception& error) {
@@ -57,9 +59,11 @@ int Run(const std::vector<std::string>& args) {
     }
     if (options.timing) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::fprintf(stderr, "ticks: %llu, seconds: %.3f, ticks per second: %.0f\n",
-                     static_cast<unsigned long long>(player.ticksRun()), seconds,
-                     seconds > 0 ? player.ticksRun() / seconds : 0.0);
+        const double days = (player.GameMoment() - firstMoment) / 1440.0;
+        std::fprintf(
+            stderr, "ticks: %llu, game days: %.1f, seconds: %.3f, ticks per second: %.0f, game days per second: %.1f\n",
+            static_cast<unsigned long long>(player.ticksRun()), days, seconds,
+            seconds > 0 ? player.ticksRun() / seconds : 0.0, seconds > 0 ? days / seconds : 0.0);
     }
     std::cout << Summary(player.game(), player.frontend(), options.log);
     return 0;

@@ -9,7 +9,7 @@ namespace velmora::sim {
 
 std::string Usage() {
     return "usage: velmora-sim --new CHAIN DIFFICULTY NAME [--start DD.MM.YYYY] [--seed N] [--script FILE]\n"
-           "                   [--days N] [--data DIR] [--user DIR] [--log] [--timing]\n";
+           "                   [--days N] [--data DIR] [--user DIR] [--log] [--timing] [--auto-order max|smart]\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -42,6 +42,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.userDir = value(i, arg);
         } else if (arg == "--log") {
             options.log = true;
+        } else if (arg == "--auto-order") {
+            const std::string& how = value(i, arg);
+            if (how == "max")
+                options.autoOrder = AutoOrder::kMax;
+            else if (how == "smart")
+                options.autoOrder = AutoOrder::kSmart;
+            else
+                throw std::runtime_error("--auto-order takes max or smart, not " + how);
         } else if (arg == "--timing") {
             options.timing = true;
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "sim/sim_frontend.h"
 
 namespace velmora::sim {
 
@@ -23,6 +24,7 @@ struct Options {
     std::filesystem::path userDir; // per-user folder; default: none, nothing is written
     bool log = false;
     bool timing = false;
+    AutoOrder autoOrder = AutoOrder::kNone;
 };
 
 // Throws std::runtime_error with a message for the user on a bad command line.

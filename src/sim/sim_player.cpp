@@ -4,14 +4,21 @@
 #include <stdexcept>
 
 #include "core/calendar.h"
+#include "core/control_console.h"
+#include "core/food_order.h"
 #include "core/init_tables.h"
 #include "core/main_loop.h"
 #include "core/speed.h"
 #include "core/tick.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
+#include "hotel/land.h"
 #include "hotel/new_hotel.h"
 #include "hotel/room_catalogue.h"
+#include "hotel/room_info.h"
+#include "hotel/room_locks.h"
+#include "shell/message_style.h"
+#include "sim/sim_values.h"
 
 namespace velmora::sim {
 
@@ -46,7 +53,7 @@ Player::Player(const Options& options) : random_(0) {
     clock_ = std::make_unique<VirtualClock>(options.start, static_cast<double>(seed % 86400));
     game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_});
     Game& g = *game_;
-    frontend_.ClickThroughInspections(g);
+    frontend_.Attach(g, options.autoOrder);
     g.folders.programFolder = options.dataDir;
     if (!options.userDir.empty()) {
         g.folders.dataFolder = options.userDir;
@@ -70,6 +77,10 @@ void Player::Found(const Options& options) {
     dialog.SelectDifficulty(options.difficulty - 1);
     if (!dialog.Confirm(options.hotelName)) throw std::runtime_error("the hotel needs a name that is not blank");
     SetSpeed(g, playerSpeed_);
+}
+
+int64_t Player::GameMoment() const {
+    return NowMoment(game_->state);
 }
 
 bool Player::CanRun() const {
@@ -125,6 +136,58 @@ bool Player::Build(int code, Cell from, Cell to) {
         return true;
     }
     return false;
+}
+
+void Player::Order(const std::array<std::string, 4>& amounts) {
+    FoodOrderForm form(*game_);
+    form.FormActivate();
+    for (int row = 0; row < FoodOrderForm::kRows; ++row)
+        form.TxtBestellLostFocus(row, amounts[row]);
+    form.CmdBestellClick();
+    if (!form.View().unloaded) form.FormUnload();
+}
+
+void Player::BuyLand(int fields) {
+    frontend_.forcedAnswer = kResultYes;
+    velmora::BuyLand(*game_, fields);
+    frontend_.forcedAnswer = 0;
+}
+
+void Player::Info(Cell cell) {
+    const RoomInfoPanel panel = ShowRoomInfo(*game_, cell.floor, cell.column);
+    if (panel.action == RoomInfoAction::kShowPanel && !panel.closePanel)
+        frontend_.messages.push_back({"info", panel.title, panel.Body(), 0});
+}
+
+void Player::Lock(Cell from, Cell to, bool lock) {
+    ApplyLockRectangle(*game_, from, to, lock ? kLock : kUnlock);
+}
+
+void Player::Console(const std::string& field, const std::string& value) {
+    ControlConsole console(*game_);
+    console.Load();
+    if (field == "date") {
+        const CalendarDate date = ParseDate(value);
+        console.day = std::to_string(date.day);
+        console.month = std::to_string(date.month);
+        console.year = std::to_string(date.year);
+    } else if (field == "time") {
+        const int minutes = ParseTimeOfDay(value);
+        console.hour = std::to_string(minutes / 60);
+        console.minute = std::to_string(minutes % 60);
+    } else if (field == "money") {
+        console.MoneyEdited(std::to_string(ParseInteger(value, "money", 0, 999999999999999LL)));
+    } else if (field == "stars") {
+        console.MoveStarsSlider(static_cast<int>(ParseInteger(value, "stars", 0, 5)));
+    } else if (field == "mishaps") {
+        console.mishaps = std::to_string(ParseInteger(value, "mishaps", 0, 32767));
+    } else if (field == "difficulty") {
+        console.SelectDifficulty(static_cast<int>(ParseInteger(value, "difficulty", 1, 3)) - 1);
+    } else {
+        throw std::runtime_error("unknown console field \"" + field +
+                                 "\" (date, time, money, stars, mishaps, difficulty)");
+    }
+    console.Close();
 }
 
 void Player::Demolish(Cell from, Cell to) {

@@ -2,12 +2,13 @@
 // answers every message box with its default button and resumes whenever the game pauses itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/game.h"
-#include "core/recording_frontend.h"
+#include "sim/sim_frontend.h"
 #include "sim/sim_options.h"
 #include "sim/virtual_clock.h"
 
@@ -19,7 +20,12 @@ public:
 
     Game& game() { return *game_; }
     RecordingFrontend& frontend() { return frontend_; }
+    // The food order window: amounts per row (as typed), or one of its proposal buttons.
+    void Order(const std::array<std::string, 4>& amounts);
+    void Order(AutoOrder how) { OrderLikeTheButton(*game_, how); }
     uint64_t ticksRun() const { return ticksRun_; }
+    // Game minutes since a fixed day: the calendar as one number.
+    int64_t GameMoment() const;
 
     // Founds the hotel as the new-hotel dialog would; throws std::runtime_error when it refuses.
     void Found(const Options& options);
@@ -32,12 +38,20 @@ public:
     // entry of the menu builds this room code.
     bool Build(int code, Cell from, Cell to);
     void Demolish(Cell from, Cell to);
+    // Buys land in the administration window and answers its question with Yes.
+    void BuyLand(int fields);
+    // A click on a cell: the room information's title and text go into the messages as "info".
+    void Info(Cell cell);
+    // The minimap's right-drag with "Sperren" (lock) or "Entsperren".
+    void Lock(Cell from, Cell to, bool lock);
+    // Opens the developer console, types one field and closes it again.
+    void Console(const std::string& field, const std::string& value);
 
 private:
     void Tick();
     bool CanRun() const;
 
-    RecordingFrontend frontend_;
+    SimFrontend frontend_;
     RecordingSound sound_;
     std::unique_ptr<VirtualClock> clock_;
     SeededRandom random_;

@@ -66,6 +66,30 @@ void RunScriptLine(Player& player, const std::string& line) {
     } else if (command == "demolish") {
         const auto [from, to] = ParseRectangle(words, 1, "demolish FLOOR COLUMN [FLOOR2 COLUMN2]");
         player.Demolish(from, to);
+    } else if (command == "lock" || command == "unlock") {
+        ExpectCount(words, 5, 5, "lock|unlock FLOOR1 COLUMN1 FLOOR2 COLUMN2");
+        const auto [from, to] = ParseRectangle(words, 1, "lock|unlock FLOOR1 COLUMN1 FLOOR2 COLUMN2");
+        player.Lock(from, to, command == "lock");
+    } else if (command == "order") {
+        if (words.size() == 2 && (words[1] == "max" || words[1] == "smart")) {
+            player.Order(words[1] == "max" ? AutoOrder::kMax : AutoOrder::kSmart);
+        } else {
+            ExpectCount(words, 5, 5, "order A0 A1 A2 A3 | order max | order smart");
+            std::array<std::string, 4> amounts;
+            for (int row = 0; row < 4; ++row)
+                amounts[row] = std::to_string(ParseInteger(words[1 + row], "amount", 0, 999999999));
+            player.Order(amounts);
+        }
+    } else if (command == "buyland") {
+        ExpectCount(words, 2, 2, "buyland N");
+        player.BuyLand(static_cast<int>(ParseInteger(words[1], "N", 1, 100)));
+    } else if (command == "info") {
+        const auto [cell, ignored] = ParseRectangle(words, 1, "info FLOOR COLUMN");
+        if (words.size() != 3) throw std::runtime_error("usage: info FLOOR COLUMN");
+        player.Info(cell);
+    } else if (command == "console") {
+        ExpectCount(words, 3, 3, "console FIELD VALUE");
+        player.Console(words[1], words[2]);
     } else {
         throw std::runtime_error("unknown command \"" + command + "\"");
     }

@@ -79,5 +79,12 @@ TEST(DecimalPrefix, RejectsTextsWithoutDigitsAndSaturatesHugeOnes) {
     EXPECT_DOUBLE_EQ(ReadDecimalPrefix("1" + std::string(2000, '0') + "e-1998")->value, 100.0);
 }
 
+TEST(NumberFormat, RatioUsesADecimalComma) {
+    EXPECT_EQ(FormatRatio(1.5), "1,50");
+    EXPECT_EQ(FormatRatio(2.0 / 3.0), "0,67");
+    EXPECT_EQ(FormatRatio(0), "0,00");
+    EXPECT_EQ(FormatRatio(1234.5), "1.234,50");
+}
+
 } // namespace
 } // namespace velmora

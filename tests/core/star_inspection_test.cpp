@@ -162,11 +162,5 @@ TEST_F(StarInspectionTest, AHotelWithoutGuestRoomsKeepsZeroAndLosesAllStars) {
     EXPECT_EQ(InspectionTitles()[2], "Du hast 3 Sterne verloren.");
 }
 
-TEST_F(StarInspectionTest, RatioFormat) {
-    EXPECT_EQ(FormatRatio(1.0f), "1,00");
-    EXPECT_EQ(FormatRatio(2.0f - 1.0f / 3.0f), "1,67");
-    EXPECT_EQ(FormatRatio(0.0f), "0,00");
-}
-
 } // namespace
 } // namespace velmora

@@ -37,6 +37,8 @@ TEST(Tick, MonthEndWarningsComeOnTheirDaysInAShortMonth) {
     testing::TestGame t;
     t.clock = VirtualClock({2023, 2, 1}, 0);
     t.Found(1); // three singles and one double: severely short of double rooms
+    for (int slot : {1, 2, 3, 5})
+        t.game.state.foodStock[slot] = 50000; // no shortage gets in the way
     RunUntil(t, 18, 14, 58);
     EXPECT_EQ(t.game.state.roomBalanceWarned, 0);
     SimulationTick(t.game, true);

@@ -1,0 +1,38 @@
+#include "hotel/room_locks.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace velmora {
+
+void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode) {
+    HotelGrid& grid = game.grid;
+    const int left = std::clamp(std::min(first.column, second.column), 1, kMaxColumn);
+    const int right = std::clamp(std::max(first.column, second.column), 1, kMaxColumn);
+    const int bottom = std::clamp(std::min(first.floor, second.floor), kMinFloor, kMaxFloor);
+    const int top = std::clamp(std::max(first.floor, second.floor), kMinFloor, kMaxFloor);
+    for (int column = left; column <= right; ++column) {
+        for (int floor = bottom; floor <= top; ++floor) {
+            const int code = grid.roomGrid(floor, column);
+            if (code < kSingleRoom || code == kEmptyRoom || code == kConstructionSite) continue;
+            Cell anchor{floor, column};
+            int width = 1, height = 1;
+            if (code == kCinema) {
+                anchor = FindRoomAnchor(grid, floor, column, 2, 2, kCinema);
+                width = height = 2;
+            } else if (code == kSportsHall) {
+                anchor = FindRoomAnchor(grid, floor, column, 2, 1, kSportsHall);
+                width = 2;
+            }
+            for (int c = anchor.column; c < anchor.column + width; ++c)
+                for (int f = anchor.floor; f > anchor.floor - height; --f)
+                    if (InGrid(f, c)) grid.lockedGrid(f, c) = lockMode;
+        }
+    }
+    ++grid.revision;
+    game.frontend.RefreshMinimap(false);
+    game.frontend.RenderScene(true);
+}
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#include "sim/sim_frontend.h"
+
+#include "core/food_order.h"
+#include "core/game.h"
+#include "hotel/room_info.h"
+
+namespace velmora::sim {
+
+void OrderLikeTheButton(Game& game, AutoOrder how) {
+    FoodOrderForm form(game);
+    form.FormActivate();
+    if (how == AutoOrder::kMax) form.CmdMaxBestellClick();
+    if (how == AutoOrder::kSmart) form.CmdGeschicktBestellClick();
+    form.CmdBestellClick();
+    if (!form.View().unloaded) form.FormUnload();
+}
+
+void SimFrontend::ShowRoomInfo(int floor, int column) {
+    if (game_ && !game_->infoSubject.empty()) velmora::ShowRoomInfo(*game_, floor, column);
+}
+
+void SimFrontend::OpenFoodOrder() {
+    RecordingFrontend::OpenFoodOrder();
+    if (game_ && autoOrder_ != AutoOrder::kNone) OrderLikeTheButton(*game_, autoOrder_);
+}
+
+} // namespace velmora::sim

@@ -1,0 +1,62 @@
+#include "core/checkin_index.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+#include "hotel/amenities.h"
+#include "hotel/room_locks.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+// Lays out the same random hotel in a game: guest rooms, leisure rooms, locks and guests.
+void RandomHotel(testing::TestGame& t, unsigned seed) {
+    std::mt19937 rng(seed);
+    const int codes[] = {0, 4, 5, 6, 7, 8, 4, 5, 9, 10, 12, 13, 15, 21, 20};
+    HotelGrid& grid = t.game.grid;
+    for (int floor = -2; floor <= 100; ++floor) {
+        for (int column = 1; column <= 100; ++column) {
+            const int code = codes[rng() % std::size(codes)];
+            grid.roomGrid(floor, column) = code;
+            grid.lockedGrid(floor, column) = rng() % 10 == 0 ? -1 : 0;
+            grid.occupiedGrid(floor, column) = rng() % 3 == 0 ? 1 : 0;
+        }
+    }
+    RebuildAmenities(t.game);
+}
+
+TEST(CheckInIndex, ChoosesTheSameRoomAsThePlainScanOnRandomHotels) {
+    const char wishSets[][3] = {"", "\x0c", "\x09", "\x0a\x0c", "\x0a", "\x15", "\x0d\x14", "\x0d", "\x15\x14"};
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        testing::TestGame plain, indexed;
+        plain.Found(1);
+        indexed.Found(1);
+        RandomHotel(plain, seed);
+        RandomHotel(indexed, seed);
+        CheckInIndex index;
+        std::mt19937 requests(seed * 7919);
+        int32_t plainCounter = 0, indexedCounter = 0, accepted = 0;
+        for (int i = 0; i < 4000; ++i) {
+            if (i == 2000) { // rooms unlocked during the check-in become available again
+                ApplyLockRectangle(plain.game, {-2, 1}, {100, 100}, kUnlock);
+                ApplyLockRectangle(indexed.game, {-2, 1}, {100, 100}, kUnlock);
+            }
+            const int code = 4 + static_cast<int>(requests() % 5);
+            const std::string wishes = wishSets[requests() % std::size(wishSets)];
+            const auto nights = static_cast<int16_t>(1 + requests() % 13);
+            const CheckInResult a = TryCheckIn(plain.game, code, 100, nights, plainCounter, wishes);
+            const CheckInResult b = index.TryCheckIn(indexed.game, code, 100, nights, indexedCounter, wishes);
+            ASSERT_EQ(a.accepted, b.accepted) << "seed " << seed << " guest " << i;
+            ASSERT_EQ(a.floor, b.floor) << "seed " << seed << " guest " << i;
+            ASSERT_EQ(a.column, b.column) << "seed " << seed << " guest " << i;
+            accepted += a.accepted;
+        }
+        EXPECT_EQ(plainCounter, indexedCounter);
+        EXPECT_EQ(plain.game.state.money, indexed.game.state.money);
+        EXPECT_GT(accepted, 100) << seed; // the hotels really took guests
+    }
+}
+
+} // namespace
+} // namespace velmora

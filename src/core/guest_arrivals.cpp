@@ -6,6 +6,7 @@
 #include "core/accounts.h"
 #include "core/checkin_index.h"
 #include "core/game.h"
+#include "core/guest_types.h"
 #include "core/guests.h"
 #include "core/numeric.h"
 #include "core/tick.h"
@@ -14,20 +15,6 @@ namespace velmora {
 
 namespace {
 
-struct RoomOffer {
-    int32_t code;
-    double perNight; // or the whole stay for suites
-};
-
-struct GuestType {
-    std::string wishes;
-    int nightsBase;   // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
-    RoomOffer first;  // r < 0.5
-    RoomOffer second; // otherwise
-    int firstSuiteNights = 0;
-    int secondSuiteNights = 0;
-};
-
 std::string Wish(std::initializer_list<int> codes) {
     std::string text;
     for (int code : codes)
@@ -35,7 +22,9 @@ std::string Wish(std::initializer_list<int> codes) {
     return text;
 }
 
-const GuestType& TypeOf(int w) {
+} // namespace
+
+const GuestType& GuestTypeOf(int w) {
     static const RoomOffer normalDouble{kDoubleRoom, 100}, normalSingle{kSingleRoom, 60};
     static const RoomOffer luxuryDouble{kLuxuryDouble, 450}, luxurySingle{kLuxurySingle, 300};
     static const GuestType kTypes[17] = {
@@ -57,7 +46,7 @@ const GuestType& TypeOf(int w) {
         {Wish({kPool}), 7, luxuryDouble, luxurySingle},
         {Wish({kSportsHall, kCinema}), 0, {kSuite, 1000000}, {kSuite, 200000}, 180, 30},
     };
-    return kTypes[w];
+    return kTypes[(w >= 1 && w <= 16) ? w : 1];
 }
 
 int DrawGuestType(Game& game) {
@@ -89,6 +78,8 @@ int DrawGuestType(Game& game) {
     return w;
 }
 
+namespace {
+
 double Spending(Game& game, int amenity, int nights) {
     const double s = game.state.stars + 1.0;
     auto between = [&](double low, double high) { return low + (high - low) * game.random.Next(); };
@@ -108,7 +99,9 @@ double Spending(Game& game, int amenity, int nights) {
     }
 }
 
-int16_t Demand(Game& game, const RoomCensus& c) {
+} // namespace
+
+int16_t DailyArrivals(Game& game, const RoomCensus& c) {
     const GameState& s = game.state;
     auto count = [&](int code) { return static_cast<double>(c[RoomCountIndex(code)]); };
     double d = std::floor(500 * game.random.Next()) + (50.0 * s.stars + 2) + 2 * count(kCarPark) + count(kKiosk) +
@@ -124,11 +117,27 @@ int16_t Demand(Game& game, const RoomCensus& c) {
     return ToInt16(demand * static_cast<double>(k));
 }
 
+namespace {
 bool StillEleven(const GameState& s) {
     return s.gameHour == 11 && s.gameMinute == 0;
 }
 
 } // namespace
+
+int16_t DrawNights(Game& game, const GuestType& type) {
+    if (type.nightsBase == 1) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
+    if (type.nightsBase == 7) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
+    return 0;
+}
+
+double StayPrice(const GuestType& type, bool firstRoom, int16_t nights, int16_t stars) {
+    const RoomOffer& offer = firstRoom ? type.first : type.second;
+    if (type.nightsBase == 0) return offer.perNight; // a suite's whole stay
+    // Nights times the price per night is formed as a 16-bit number first.
+    const int stayFactor = std::max(1, stars / 2);
+    return static_cast<double>(Clamp16(static_cast<int64_t>(nights) * static_cast<int64_t>(offer.perNight))) *
+           stayFactor;
+}
 
 void CheckInGuests(Game& game) {
     GameState& s = game.state;
@@ -137,13 +146,12 @@ void CheckInGuests(Game& game) {
     s.suppressCatchUp = -1;
     const RoomCensus census = CountRooms(game);
     game.frontend.RefreshFrame();
-    const int16_t arrivals = Demand(game, census);
+    const int16_t arrivals = DailyArrivals(game, census);
 
     game.frontend.SetStatusText("Die Gäste ziehen ein...");
     int checkedIn = 0, failures = 0;
     double t0 = game.clock.SecondsOfDay() - 5;
     bool redraw = true;
-    const int stayFactor = std::max(1, s.stars / 2);
     CheckInIndex rooms;
     for (int i = 1; i <= arrivals && StillEleven(s) && failures <= 250; ++i) {
         if (i % 20 == 0) {
@@ -176,25 +184,16 @@ void CheckInGuests(Game& game) {
             continue;
         }
 
-        const GuestType& type = TypeOf(w);
-        int16_t nights = 0;
-        if (type.nightsBase == 1)
-            nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
-        else if (type.nightsBase == 7)
-            nights = static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
+        const GuestType& type = GuestTypeOf(w);
+        const int16_t nights = DrawNights(game, type);
         const bool firstRoom = game.random.Next() < 0.5;
         const RoomOffer& offer = firstRoom ? type.first : type.second;
-        double price = 0;
-        if (type.nightsBase == 0) {
-            nights = static_cast<int16_t>(firstRoom ? type.firstSuiteNights : type.secondSuiteNights);
-            price = offer.perNight;
-        } else {
-            // nights x price per night is formed as a 16-bit number first
-            price = static_cast<double>(Clamp16(static_cast<int64_t>(nights) * static_cast<int64_t>(offer.perNight))) *
-                    stayFactor;
-        }
+        const int16_t stay = type.nightsBase == 0
+                                 ? static_cast<int16_t>(firstRoom ? type.firstSuiteNights : type.secondSuiteNights)
+                                 : nights;
+        const double price = StayPrice(type, firstRoom, stay, s.stars);
         const CheckInResult result =
-            rooms.TryCheckIn(game, offer.code, price, nights, s.guestCount[offer.code - kSingleRoom], type.wishes);
+            rooms.TryCheckIn(game, offer.code, price, stay, s.guestCount[offer.code - kSingleRoom], type.wishes);
         if (!result.accepted) {
             ++failures;
             continue;
@@ -208,7 +207,7 @@ void CheckInGuests(Game& game) {
         }
         for (int amenity : {kKiosk, kLounge, kCasino, kSportsHall, kPool}) {
             if (type.wishes.find(static_cast<char>(amenity)) == std::string::npos) continue;
-            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, nights));
+            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay));
         }
     }
 

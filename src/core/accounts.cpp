@@ -84,28 +84,13 @@ float TaxFactor(int32_t difficulty) {
 
 Taxes ComputeTaxes(const GameState& state, const HotelGrid& grid) {
     double s = 0, w = 0, g = 0;
-    std::vector<char> handled(kCellCount, 0);
-    auto mark = [&](int floor, int column) {
-        if (InGrid(floor, column)) handled[CellIndex(floor, column)] = 1;
-    };
-    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            if (handled[CellIndex(floor, column)]) continue;
-            const int code = grid.roomGrid(floor, column);
-            const TaxUnits* units = UnitsOf(code);
-            if (!units) continue;
+    ForEachRoomOnce(grid, [&](int, int, int code) {
+        if (const TaxUnits* units = UnitsOf(code)) {
             s += units->electricity;
             w += units->water;
             g += units->land;
-            if (code == kCinema) {
-                mark(floor, column + 1);
-                mark(floor - 1, column);
-                mark(floor - 1, column + 1);
-            } else if (code == kSportsHall) {
-                mark(floor, column + 1);
-            }
         }
-    }
+    });
     const float k = state.stars < 5 ? 6.9f : 7.8f;
     const double e = state.stars / static_cast<double>(k) + 1;
     const double factor = TaxFactor(state.difficulty);

@@ -15,27 +15,12 @@ RoomCensus CountRooms(Game& game) {
     auto& roomCount = game.state.roomCount;
     roomCount.fill(0);
     RoomCensus open{};
-    std::vector<char> visited(kCellCount, 0);
-    auto visit = [&](int floor, int column) {
-        if (InGrid(floor, column)) visited[CellIndex(floor, column)] = 1;
-    };
-    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            if (visited[CellIndex(floor, column)]) continue;
-            const int code = grid.roomGrid(floor, column);
-            const int index = RoomCountIndex(code);
-            if (index < 0) continue;
-            ++roomCount[index];
-            if (grid.lockedGrid(floor, column) == 0) ++open[index];
-            if (code == kCinema) {
-                visit(floor, column + 1);
-                visit(floor - 1, column);
-                visit(floor - 1, column + 1);
-            } else if (code == kSportsHall) {
-                visit(floor, column + 1);
-            }
-        }
-    }
+    ForEachRoomOnce(grid, [&](int floor, int column, int code) {
+        const int index = RoomCountIndex(code);
+        if (index < 0) return;
+        ++roomCount[index];
+        if (grid.lockedGrid(floor, column) == 0) ++open[index];
+    });
     return open;
 }
 

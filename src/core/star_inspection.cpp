@@ -27,67 +27,55 @@ void OpenStarInspection(Game& game) {
 InspectionFigures CountInspectionFigures(const Game& game) {
     const HotelGrid& grid = game.grid;
     InspectionFigures f;
-    std::vector<char> handled(kCellCount, 0);
-    auto mark = [&](int floor, int column) {
-        if (InGrid(floor, column)) handled[CellIndex(floor, column)] = 1;
-    };
-    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            if (handled[CellIndex(floor, column)]) continue;
-            const int code = grid.roomGrid(floor, column);
-            switch (code) {
-            case kSingleRoom:
-                f.roomPoints += 1;
-                break;
-            case kDoubleRoom:
-                f.roomPoints += 2;
-                break;
-            case kLuxurySingle:
-                f.roomPoints += 8;
-                break;
-            case kLuxuryDouble:
-                f.roomPoints += 9;
-                break;
-            case kSuite:
-                f.roomPoints += 15;
-                break;
-            case kLounge:
-                f.leisurePoints += 5;
-                break;
-            case kCasino:
-                f.leisurePoints += 10;
-                break;
-            case kCarPark:
-                f.leisurePoints += 15;
-                break;
-            case kKiosk:
-                f.leisurePoints += 3;
-                break;
-            case kPool:
-                f.leisurePoints += 20;
-                break;
-            case kCinema:
-                f.leisurePoints += 40;
-                mark(floor, column + 1);
-                mark(floor - 1, column);
-                mark(floor - 1, column + 1);
-                break;
-            case kSportsHall:
-                f.leisurePoints += 15;
-                mark(floor, column + 1);
-                break;
-            default:
-                break;
-            }
-            if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++f.singles;
-            if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++f.doubles;
-            if (IsGuestRoomCode(code)) {
-                ++f.guestRooms;
-                if (grid.occupiedGrid(floor, column) != 0) ++f.visitors;
-                if (grid.amenityGrid(floor, column).empty()) ++f.unattractive;
-            }
+    ForEachRoomOnce(grid, [&](int floor, int column, int code) {
+        switch (code) {
+        case kSingleRoom:
+            f.roomPoints += 1;
+            break;
+        case kDoubleRoom:
+            f.roomPoints += 2;
+            break;
+        case kLuxurySingle:
+            f.roomPoints += 8;
+            break;
+        case kLuxuryDouble:
+            f.roomPoints += 9;
+            break;
+        case kSuite:
+            f.roomPoints += 15;
+            break;
+        case kLounge:
+            f.leisurePoints += 5;
+            break;
+        case kCasino:
+            f.leisurePoints += 10;
+            break;
+        case kCarPark:
+            f.leisurePoints += 15;
+            break;
+        case kKiosk:
+            f.leisurePoints += 3;
+            break;
+        case kPool:
+            f.leisurePoints += 20;
+            break;
+        case kCinema:
+            f.leisurePoints += 40;
+            break;
+        case kSportsHall:
+            f.leisurePoints += 15;
+            break;
+        default:
+            break;
         }
-    }
+        if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++f.singles;
+        if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++f.doubles;
+        if (IsGuestRoomCode(code)) {
+            ++f.guestRooms;
+            if (grid.occupiedGrid(floor, column) != 0) ++f.visitors;
+            if (grid.amenityGrid(floor, column).empty()) ++f.unattractive;
+        }
+    });
     return f;
 }
 

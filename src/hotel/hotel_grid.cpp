@@ -105,6 +105,27 @@ int RoomRadius(const HotelGrid& grid, int floor, int column) {
     return AmenityRemoveRadius(grid.roomGrid(floor, column));
 }
 
+void ForEachRoomOnce(const HotelGrid& grid, const std::function<void(int floor, int column, int code)>& visit) {
+    std::vector<char> handled(kCellCount, 0);
+    auto mark = [&](int floor, int column) {
+        if (InGrid(floor, column)) handled[CellIndex(floor, column)] = 1;
+    };
+    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            if (handled[CellIndex(floor, column)]) continue;
+            const int code = grid.roomGrid(floor, column);
+            if (code == kCinema) {
+                mark(floor, column + 1);
+                mark(floor - 1, column);
+                mark(floor - 1, column + 1);
+            } else if (code == kSportsHall) {
+                mark(floor, column + 1);
+            }
+            visit(floor, column, code);
+        }
+    }
+}
+
 Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int height, int code) {
     if (!InGrid(floor, column) || column < 1) return {floor, column};
     constexpr Cell kUnclaimed{-1000, -1000};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct Cell {
 // The anchor (top-left cell) of the width x height room of this code that covers the cell, found
 // by tiling the grid from the top-left; the cell itself when it is not covered by such a room.
 Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int height, int code);
+
+// Visits every cell of columns 1..100 from the top floor down, left to right, but a cinema and a
+// sports hall only once, at their top-left cell: the way taxes, the census and the inspectors count.
+void ForEachRoomOnce(const HotelGrid& grid, const std::function<void(int floor, int column, int code)>& visit);
 
 inline bool IsGuestRoomCode(int code) {
     return code >= kSingleRoom && code <= kSuite;

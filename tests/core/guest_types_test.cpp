@@ -29,7 +29,8 @@ TEST(GuestTypes, TypesByStars) {
         testing::TestGame t;
         t.game.state.stars = static_cast<int16_t>(c.stars);
         std::set<int> seen;
-        for (int i = 0; i < 4000; ++i) seen.insert(DrawGuestType(t.game));
+        for (int i = 0; i < 4000; ++i)
+            seen.insert(DrawGuestType(t.game));
         seen.erase(-1);
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(*seen.begin(), c.lowest) << c.stars;
@@ -103,7 +104,8 @@ TEST(GuestTypes, CarsParkOnlyWhereThereIsRoom) {
         const GameState& s = t.game.state;
         int byCar = 0;
         for (int f = 0; f <= 100; ++f)
-            for (int c = 1; c <= 100; ++c) byCar += t.game.grid.occupiedGrid(f, c) == 2;
+            for (int c = 1; c <= 100; ++c)
+                byCar += t.game.grid.occupiedGrid(f, c) == 2;
         EXPECT_EQ(byCar, s.carsParked) << carParks;
         EXPECT_LE(s.carsParked, s.parkingCapacity) << carParks;
         EXPECT_GT(s.guestCount[2] + s.guestCount[3], 0) << carParks;

@@ -41,6 +41,11 @@ public:
     // The food order window, shown without waiting for it.
     virtual void OpenFoodOrder() = 0;
     virtual void PlayGameOver() = 0;
+    virtual void OpenSavegameImport() = 0;
+    // The status bar's progress bar while saving or loading; a negative value hides it.
+    virtual void SetSaveProgress(int value, int maximum) = 0;
+    // Switches the menus and toolbar buttons that need a running game.
+    virtual void SetGameCommandsEnabled(bool enabled) = 0;
 
     // Let pending window events run once.
     virtual void ProcessEvents() = 0;

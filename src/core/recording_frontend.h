@@ -25,6 +25,8 @@ public:
     std::vector<std::string> statusTexts;
     int starInspectionsOpened = 0;
     int foodOrdersOpened = 0;
+    int savegameImportsOpened = 0;
+    bool gameCommandsEnabled = false;
     int gameOversPlayed = 0;
     int scenesRendered = 0;
     int minimapRefreshes = 0;
@@ -61,6 +63,9 @@ public:
     void OpenFoodOrder() override { ++foodOrdersOpened; }
     void PlayGameOver() override { ++gameOversPlayed; }
     void ProcessEvents() override {}
+    void OpenSavegameImport() override { ++savegameImportsOpened; }
+    void SetSaveProgress(int, int) override {}
+    void SetGameCommandsEnabled(bool enabled) override { gameCommandsEnabled = enabled; }
 
 private:
     Game* inspectionGame_ = nullptr;

@@ -1,12 +1,11 @@
 #include "persistence/autosave.h"
 
 #include "core/game.h"
+#include "persistence/savegame_format.h"
+#include "persistence/savegame_paths.h"
 
 namespace velmora {
 
-// The savegame writer arrives with the savegame format; until then the month end saves nothing.
-bool SaveAutomaticGame(Game&) {
-    return false;
-}
+bool SaveAutomaticGame(Game& game) { return SaveGame(game, AutomaticSavegamePath(game.folders)); }
 
 } // namespace velmora

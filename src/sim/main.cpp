@@ -48,10 +48,14 @@ int Run(const std::vector<std::string>& args) {
     Player player(options);
     int64_t firstMoment = 0;
     try {
-        player.Found(options);
+        if (options.load.empty())
+            player.Found(options);
+        else
+            player.Load(options.load);
         firstMoment = player.GameMoment();
         if (script.is_open()) RunScript(player, script);
         player.RunDays(options.days);
+        if (!options.save.empty()) player.Save(options.save);
     } catch (const std::exception& error) {
         std::cerr << "velmora-sim: " << (options.script.empty() ? "" : options.script.string() + ": ") << error.what()
                   << "\n";

@@ -8,7 +8,8 @@
 namespace velmora::sim {
 
 std::string Usage() {
-    return "usage: velmora-sim --new CHAIN DIFFICULTY NAME [--start DD.MM.YYYY] [--seed N] [--script FILE]\n"
+    return "usage: velmora-sim (--new CHAIN DIFFICULTY NAME | --load FILE) [--save FILE] [--start DD.MM.YYYY]\n"
+           "                   [--seed N] [--script FILE]\n"
            "                   [--days N] [--data DIR] [--user DIR] [--log] [--timing] [--auto-order max|smart]\n";
 }
 
@@ -28,6 +29,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.hotelName = args[i + 3];
             i += 3;
             founded = true;
+        } else if (arg == "--load") {
+            options.load = value(i, arg);
+            founded = true;
+        } else if (arg == "--save") {
+            options.save = value(i, arg);
         } else if (arg == "--start") {
             options.start = ParseDate(value(i, arg));
         } else if (arg == "--seed") {
@@ -56,7 +62,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw std::runtime_error("unknown argument: " + arg);
         }
     }
-    if (!founded) throw std::runtime_error("--new CHAIN DIFFICULTY NAME is required");
+    if (!founded) throw std::runtime_error("--new CHAIN DIFFICULTY NAME or --load FILE is required");
     return options;
 }
 

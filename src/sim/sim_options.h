@@ -16,6 +16,8 @@ struct Options {
     int chain = 0;
     int difficulty = 0;
     std::string hotelName;
+    std::filesystem::path load; // instead of founding a hotel
+    std::filesystem::path save; // written at the end
     CalendarDate start{2025, 1, 1};
     std::optional<uint64_t> seed;
     std::filesystem::path script;

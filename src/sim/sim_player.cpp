@@ -17,6 +17,7 @@
 #include "hotel/room_catalogue.h"
 #include "hotel/room_info.h"
 #include "hotel/room_locks.h"
+#include "persistence/savegame_format.h"
 #include "shell/message_style.h"
 #include "sim/sim_values.h"
 
@@ -60,6 +61,9 @@ Player::Player(const Options& options) : random_(0) {
         g.folders.saveFolder = options.userDir / "Save";
         g.folders.musicFolder = options.userDir / "Meine Musik";
         g.startupLog.Open(g.folders.dataFolder);
+    } else {
+        // Without a user folder the simulator writes nothing of its own, not even the automatic savegame.
+        g.settings.autoSave = 0;
     }
     g.state.money = kNoGameMoney;
     InitTables(g);
@@ -81,6 +85,25 @@ void Player::Found(const Options& options) {
 
 int64_t Player::GameMoment() const {
     return NowMoment(game_->state);
+}
+
+void Player::Load(const std::filesystem::path& file) {
+    const LoadResult result = LoadGame(*game_, file);
+    if (!result.ok) throw std::runtime_error(result.message);
+    SetSpeed(*game_, playerSpeed_); // the player resumes the paused game
+}
+
+void Player::Save(const std::filesystem::path& file) {
+    const std::size_t shown = frontend_.messages.size();
+    // The temporary file goes beside the target when no save folder was given.
+    Folders& folders = game_->folders;
+    const Folders kept = folders;
+    if (folders.saveFolder.empty()) folders.saveFolder = std::filesystem::absolute(file).parent_path();
+    const bool saved = SaveGame(*game_, file);
+    folders = kept;
+    if (!saved)
+        throw std::runtime_error(frontend_.messages.size() > shown ? frontend_.messages.back().text
+                                                                   : "the game was not saved");
 }
 
 bool Player::CanRun() const {

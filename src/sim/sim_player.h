@@ -29,6 +29,10 @@ public:
 
     // Founds the hotel as the new-hotel dialog would; throws std::runtime_error when it refuses.
     void Found(const Options& options);
+    // Loads a savegame instead; throws std::runtime_error with the game's message when it refuses.
+    void Load(const std::filesystem::path& file);
+    // Saves the game; throws with the game's message when that fails.
+    void Save(const std::filesystem::path& file);
     void RunTicks(int64_t count);
     void RunDays(int64_t days);
     // Runs until the calendar reaches the date and minute of the day.

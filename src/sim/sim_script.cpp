@@ -87,6 +87,11 @@ void RunScriptLine(Player& player, const std::string& line) {
         const auto [cell, ignored] = ParseRectangle(words, 1, "info FLOOR COLUMN");
         if (words.size() != 3) throw std::runtime_error("usage: info FLOOR COLUMN");
         player.Info(cell);
+    } else if (command == "save") {
+        if (words.size() < 2) throw std::runtime_error("usage: save FILE");
+        // The file name may hold blanks: everything after the command.
+        const std::string file = line.substr(line.find(words[1]));
+        player.Save(file);
     } else if (command == "console") {
         ExpectCount(words, 3, 3, "console FIELD VALUE");
         player.Console(words[1], words[2]);

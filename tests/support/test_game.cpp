@@ -9,6 +9,8 @@ namespace velmora::testing {
 
 TestGame::TestGame() {
     game.folders.programFolder = VELMORA_PROGRAM_DIR;
+    // Tests that want the automatic savegame give the game a save folder of their own first.
+    game.settings.autoSave = 0;
     game.grid.Reset();
 }
 

@@ -1,0 +1,44 @@
+// What the fuzzers feed outside bytes into: the savegame reader, the INI reader and the log-line
+// reader. The corpus replay test runs the same functions on every stored input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "persistence/savegame_format.h"
+#include "shell/ini_file.h"
+#include "shell/log_text.h"
+
+namespace velmora::fuzz {
+
+inline void ReadSavegame(const uint8_t* data, std::size_t size) {
+    const DecodeResult result = DecodeSavegame(std::string_view(reinterpret_cast<const char*>(data), size), GameState{});
+    if (!result.content) return;
+    // Whatever was read must stay inside the grid.
+    const HotelGrid& grid = result.content->grid;
+    for (int k = 1; k <= grid.SiteCount(); ++k) {
+        const ConstructionSite& site = grid.constructionSites[k];
+        if (!InGrid(site.topFloor, site.leftColumn) || !InGrid(site.topFloor - site.height + 1, site.leftColumn + site.width - 1))
+            __builtin_trap();
+    }
+}
+
+inline void ReadIni(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const IniDocument ini = IniDocument::Parse(bytes);
+    (void)ini.Get("Velmora", "r1");
+    (void)ini.Get("Sound", "Volume.Modules");
+    (void)ini.Bytes();
+    (void)ConvertIniInt(bytes.substr(0, 64));
+}
+
+inline void ReadLogLine(const uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    (void)ParseLogLine(text);
+    (void)ParsePositionText(text, true);
+    (void)ParsePositionText(text, false);
+}
+
+} // namespace velmora::fuzz

@@ -1,0 +1,7 @@
+// libFuzzer entry for the log_line reader (built by scripts/fuzz).
+#include "fuzz/fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    velmora::fuzz::ReadLogLine(data, size);
+    return 0;
+}

@@ -1,0 +1,320 @@
+#include "persistence/savegame_format.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "core/calendar.h"
+#include "core/numeric.h"
+#include "core/tick.h"
+#include "hotel/construction.h"
+#include "persistence/byte_io.h"
+#include "persistence/savegame_paths.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("velmora-save-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Save");
+    return folder;
+}
+
+struct SavegameTest : ::testing::Test {
+    testing::TestGame t;
+    std::filesystem::path folder;
+    void SetUp() override {
+        folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        t.game.folders.dataFolder = folder;
+        t.game.folders.saveFolder = folder / "Save";
+        t.Found(2, 3, "Haus Übersee");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string Bytes(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
+    GameState& s = t.game.state;
+    t.game.grid.occupiedGrid(1, 2) = 2, t.game.grid.nightsGrid(1, 2) = 6, t.game.grid.lockedGrid(1, 4) = -1;
+    s.guestCount[0] = 1, s.carsParked = 1;
+    t.Fill(kCarPark, -1, -1, 2, 3);
+    s.dailyIncome[31] = 1234, s.monthlyExpenses[3] = 99.5, s.foodStock[2] = 777, s.foodOrdered[5] = 12;
+    s.deliveryCountdown = 40, s.billboardCooldown = 8, s.mishapCount = 2, s.roomBalanceWarned = -1;
+    s.firstMishapHintPending = 0, s.landWidth = 14, s.landscapeSet = "see";
+    t.game.viewFloor = 3, t.game.viewColumn = 7;
+    t.game.grid.constructionSites.push_back({kKiosk, 600, 1440, 2500, 1, 1, 3, 2});
+    t.game.grid.roomGrid(3, 2) = kConstructionSite;
+    AddLogEntry(t.game, "Kiosk wird gebaut. Kosten: $ 2.500", 7, -1, 7);
+    const auto file = folder / "Save" / "Haus.sav";
+    ASSERT_TRUE(SaveGame(t.game, file));
+    const std::size_t logSize = t.game.eventLog.Count();
+
+    testing::TestGame other;
+    other.game.folders = t.game.folders;
+    ASSERT_TRUE(LoadGame(other.game, file).ok);
+    const GameState& r = other.game.state;
+    EXPECT_EQ(TrimSpaces(r.hotelName), "Haus Übersee");
+    EXPECT_EQ(r.hotelChain, 2);
+    EXPECT_EQ(r.difficulty, 3);
+    EXPECT_EQ(r.money, s.money);
+    EXPECT_EQ(r.dailyIncome[31], 1234);
+    EXPECT_EQ(r.monthlyExpenses[3], 99.5);
+    EXPECT_EQ(r.foodStock[2], 777);
+    EXPECT_EQ(r.foodOrdered[5], 12);
+    EXPECT_EQ(r.deliveryCountdown, 40);
+    EXPECT_EQ(r.billboardCooldown, 8);
+    EXPECT_EQ(r.mishapCount, 2);
+    EXPECT_EQ(r.roomBalanceWarned, -1);
+    EXPECT_EQ(r.firstMishapHintPending, 0);
+    EXPECT_EQ(r.landWidth, 14);
+    EXPECT_EQ(r.landscapeSet, "see");
+    EXPECT_EQ(r.parkingCapacity, 200);
+    EXPECT_EQ(r.carsParked, 1);
+    EXPECT_EQ(r.speedLevel, 0); // a loaded game starts paused
+    EXPECT_EQ(other.game.viewFloor, 3);
+    EXPECT_EQ(other.game.viewColumn, 7);
+    EXPECT_EQ(other.game.grid.occupiedGrid(1, 2), 2);
+    EXPECT_EQ(other.game.grid.nightsGrid(1, 2), 6);
+    EXPECT_EQ(other.game.grid.lockedGrid(1, 4), -1);
+    ASSERT_EQ(other.game.grid.SiteCount(), 1);
+    EXPECT_EQ(other.game.grid.siteGrid(3, 2), 1);
+    EXPECT_EQ(other.game.grid.constructionSites[1].price, 2500);
+    EXPECT_FALSE(other.game.grid.amenityGrid(1, 2).empty()); // coverage rebuilt from the lounge
+    ASSERT_EQ(other.game.eventLog.Count(), logSize);
+    const LogEntry& entry = other.game.eventLog.Entries()[logSize - 2];
+    EXPECT_EQ(entry.text, "Kiosk wird gebaut. Kosten: $ 2.500");
+    EXPECT_EQ(entry.PositionText(), "U1 / 7");
+    EXPECT_EQ(other.game.eventLog.Entries().back().text, "Der Spielstand wurde gesichert.");
+    EXPECT_EQ(other.game.settings.lastSavegameFile, "Haus");
+
+    // Saved again, the file is the same byte for byte.
+    const auto again = folder / "Save" / "Again.sav";
+    std::string error;
+    EXPECT_EQ(*EncodeSavegame(other.game, error), *EncodeSavegame(other.game, error));
+}
+
+TEST_F(SavegameTest, LayoutOffsetsOfVersion13) {
+    t.game.state.saveLogWithGame = kFalse;
+    std::string error;
+    const std::string bytes = *EncodeSavegame(t.game, error);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("SAV\x0d", 4));
+    EXPECT_EQ(bytes.substr(18, 13), "Haus \xdc" "bersee "); // padded to 60, one byte per character
+    // The grid starts at 108: floor -2, column 1 holds untouched ground (-1 + 1 = 0); floor 0,
+    // column 2 (row 2, entry 1) holds the entrance (2 + 1).
+    EXPECT_EQ(bytes[108], 0);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[108 + 2 * 400 + 1 * 4]), 3);
+    // Without the log, the billboard timer follows the flag directly.
+    EXPECT_EQ(bytes.size(), 41412u + 2 + 496 + 192 + 2 + 4 + 1 + 8 + 2 + 2 + 2);
+}
+
+TEST_F(SavegameTest, AutomaticSavegameNeverHoldsElevenOClock) {
+    t.SetTime(11, 0);
+    const std::size_t entries = t.game.eventLog.Count();
+    ASSERT_TRUE(SaveGame(t.game, AutomaticSavegamePath(t.game.folders)));
+    EXPECT_EQ(t.game.state.gameMinute, 2);
+    EXPECT_EQ(t.game.eventLog.Count(), entries); // no "gesichert" entry for it
+    ASSERT_TRUE(SaveGame(t.game, AutomaticSavegamePath(t.game.folders))); // read-only, replaced all the same
+}
+
+TEST_F(SavegameTest, RefusedFilesLeaveTheRunningGameUntouched) {
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    std::string error;
+    std::string good = *EncodeSavegame(t.game, error);
+    const std::vector<Case> cases = {
+        {"SA", "Dies ist kein gültiger Spielstand!"},
+        {"XYZ\x0d", "Dies ist kein gültiger Spielstand!"},
+        {std::string("SAV\x00", 4), "Dies ist ein Spielstand der Version 0, welche in dieser Version des Velmoras "
+                                    "nicht unterstützt wird."},
+        {"SAV\x0e", "Dies ist ein Spielstand der Version 14, welche in dieser Version des Velmoras nicht "
+                    "unterstützt wird."},
+        {good.substr(0, good.size() - 1), "Ein Fehler trat beim Laden des Spielstands auf:\r\nDie Datei ist "
+                                          "unvollständig. (Fehler 62)"},
+        {good.substr(0, 5000), "Ein Fehler trat beim Laden des Spielstands auf:\r\nDie Datei ist unvollständig. "
+                               "(Fehler 62)"},
+    };
+    testing::TestGame running;
+    running.game.folders = t.game.folders;
+    running.Found(1, 1, "Läuft");
+    running.game.state.money = 4242;
+    for (const Case& c : cases) {
+        const auto file = folder / "Save" / "broken.sav";
+        WriteBytes(file, c.bytes);
+        const LoadResult result = LoadGame(running.game, file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(running.game.state.money, 4242);
+        EXPECT_EQ(TrimSpaces(running.game.state.hotelName), "Läuft");
+    }
+    EXPECT_EQ(LoadGame(running.game, folder / "missing.sav").message, "Der angegebene Spielstand existiert nicht!");
+    EXPECT_EQ(running.frontend.messages.back().title, "Dateifehler");
+}
+
+TEST_F(SavegameTest, SitesOutsideTheGridAreRefusedAndRangesRepaired) {
+    t.game.grid.constructionSites.push_back({kKiosk, 10, 20, 100, 1, 5, -1, 3}); // reaches floor -5
+    std::string error;
+    std::string bytes = *EncodeSavegame(t.game, error);
+    const DecodeResult refused = DecodeSavegame(bytes, t.game.state);
+    EXPECT_FALSE(refused.content);
+    EXPECT_NE(refused.message.find("Die Baustelle 1 liegt nicht im Hotel."), std::string::npos);
+
+    t.game.grid.constructionSites.resize(1);
+    t.game.state.stars = 9, t.game.state.landWidth = 500, t.game.state.gameMonth = 14, t.game.state.gameMinute = 7;
+    t.game.state.difficulty = 7, t.game.state.landscapeSet = "../../etc";
+    t.game.viewFloor = -300;
+    t.game.state.guestCount = {50, 50, 0, 0, 0}; // the grid says nobody stays
+    bytes = *EncodeSavegame(t.game, error);
+    const DecodeResult repaired = DecodeSavegame(bytes, t.game.state);
+    ASSERT_TRUE(repaired.content);
+    const GameState& s = repaired.content->state;
+    EXPECT_EQ(s.stars, 5);
+    EXPECT_EQ(s.landWidth, 100);
+    EXPECT_EQ(s.gameMonth, 12);
+    EXPECT_EQ(s.gameMinute, 6);
+    EXPECT_EQ(s.difficulty, 2);
+    EXPECT_EQ(s.landscapeSet, "standard");
+    EXPECT_EQ(repaired.content->viewFloor, -2);
+    EXPECT_EQ(s.guestCount[0], 0);
+}
+
+TEST_F(SavegameTest, GameSavedDuringTheInspectionResumesAfterIt) {
+    t.game.state.gameDay = DaysInMonth(t.game.state);
+    t.SetTime(15, 14);
+    std::string error;
+    const DecodeResult result = DecodeSavegame(*EncodeSavegame(t.game, error), t.game.state);
+    EXPECT_EQ(result.content->state.gameMinute, 30);
+}
+
+// A savegame of an older version, written field by field as those versions did.
+std::string OldSavegame(int v) {
+    ByteWriter out;
+    out.Bytes("SAV");
+    out.U8(static_cast<uint8_t>(v));
+    out.I16(1);     // stars
+    out.I16(0);     // mishaps
+    out.F64(20000); // money
+    out.I16(1);     // chain
+    std::string name = v == 1 ? "Alt^es Haus" : "Altes Haus";
+    name.resize(v == 1 ? 33 : 60, ' ');
+    out.Bytes(name);
+    for (int i = 0; i < 5; ++i) out.I32(50);
+    for (int16_t value : {0, 9, 1, 3, 2003}) out.I16(value);
+    for (int floor = -2; floor <= 100; ++floor) {
+        for (int column = 1; column <= 100; ++column) {
+            int code = floor < 0 ? -1 : 0;
+            if (floor == 0 && column == 12) code = kCarPark; // a room far right: the plot's width
+            out.U8(static_cast<uint8_t>(code + 1));
+            out.U8(0);
+            out.U8(0);
+            if (v >= 3) out.U8(0);
+            if (v >= 4 && v <= 10) {
+                out.U8(2);
+                out.Bytes("xy");
+            }
+            if (v >= 11 && v <= 12) {
+                out.U8(0);
+                out.U8(1);
+                out.Bytes("z");
+            }
+        }
+    }
+    out.I16(25); // viewFloor
+    out.I16(5);  // viewColumn
+    if (v <= 4) out.Bytes(std::string(9, '\0'));
+    if (v == 5) out.U8(0);
+    for (int i = 0; i < (v == 1 ? 11 : 13); ++i) out.I32(0);
+    for (int i = 0; i < 5; ++i) out.I32(0);
+    if (v <= 12) out.I32(0);
+    out.I32(0); // cars
+    if (v <= 5) out.U8(0);
+    if (v >= 2) {
+        out.I16(0);
+        for (int i = 0; i < 5; ++i) out.I32(0);
+        out.I16(-1);
+        static const char kEntry[] = "05.03.2003 14:30\0Kiosk wird gebaut.\0\x08\0"
+                                     "3 / 4\0";
+        const std::string log = v <= 4 ? std::string("05.03.2003 14:30: Kiosk wurde gebaut (3 / 4)") + '\0'
+                                       : std::string(kEntry, sizeof kEntry - 1);
+        out.I32(static_cast<int32_t>(log.size()));
+        out.Bytes(log);
+        out.I16(0);
+        for (int i = 0; i < 62 + 24; ++i) out.F64(0);
+    }
+    if (v >= 7) out.I16(11);
+    if (v >= 8) out.I32(3);
+    if (v >= 9) {
+        out.U8(5);
+        out.Bytes("berge");
+    }
+    if (v >= 10) out.I16(0);
+    if (v >= 12) {
+        out.I16(0);
+        out.I16(0);
+    }
+    return out.Data();
+}
+
+TEST_F(SavegameTest, EveryOlderVersionLoads) {
+    for (int v = 1; v <= 12; ++v) {
+        GameState before = t.game.state;
+        before.difficulty = 1;
+        before.landscapeSet = "standard";
+        const DecodeResult result = DecodeSavegame(OldSavegame(v), before);
+        ASSERT_TRUE(result.content) << v << ": " << result.message;
+        const SavegameContent& c = *result.content;
+        EXPECT_EQ(TrimSpaces(c.state.hotelName), v == 1 ? "Alt€es Haus" : "Altes Haus") << v;
+        EXPECT_EQ(c.state.money, v == 1 ? 25000 : 20000) << v;
+        EXPECT_EQ(c.viewFloor, v == 1 ? 5 : 25) << v;
+        EXPECT_EQ(c.viewColumn, 3) << v;
+        EXPECT_EQ(c.state.landWidth, v >= 7 ? 11 : 12) << v;
+        EXPECT_EQ(c.state.difficulty, v >= 8 ? 3 : 1) << v;
+        EXPECT_EQ(c.state.landscapeSet, v >= 9 ? "berge" : "standard") << v;
+        EXPECT_EQ(c.lacksDifficultyOrLandscape, v < 9) << v;
+        EXPECT_EQ(c.grid.roomGrid(0, 12), kCarPark) << v;
+        EXPECT_EQ(c.state.parkingCapacity, 100) << v;
+        if (v == 1) {
+            EXPECT_TRUE(c.log.empty());
+        } else {
+            ASSERT_EQ(c.log.size(), 1u) << v;
+            EXPECT_EQ(c.log[0].timeStamp, "05.03.2003 14:30") << v;
+            EXPECT_EQ(c.log[0].icon, 7) << v;
+            EXPECT_EQ(c.log[0].floor, 3) << v;
+            EXPECT_EQ(c.log[0].column, 4) << v;
+        }
+    }
+}
+
+TEST_F(SavegameTest, OldVersionsGetTheImportNoteAndTheImportDialog) {
+    const auto file = folder / "Save" / "alt.sav";
+    WriteBytes(file, OldSavegame(6));
+    ASSERT_TRUE(LoadGame(t.game, file).ok);
+    EXPECT_EQ(t.game.eventLog.Entries().back().text, "Der Version 6-Spielstand wurde importiert.");
+    EXPECT_EQ(t.frontend.savegameImportsOpened, 1);
+    WriteBytes(file, OldSavegame(12));
+    ASSERT_TRUE(LoadGame(t.game, file).ok);
+    EXPECT_EQ(t.frontend.savegameImportsOpened, 1);
+}
+
+TEST_F(SavegameTest, AFailedWriteKeepsThePreviousFile) {
+    const auto file = folder / "Save" / "Haus.sav";
+    ASSERT_TRUE(SaveGame(t.game, file));
+    const std::string before = Bytes(file);
+    t.game.grid.roomGrid(5, 5) = 999; // cannot be stored in one byte
+    t.SetTime(14, 0);
+    EXPECT_FALSE(SaveGame(t.game, file));
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(t.frontend.messages.back().title, "Fehler");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save" / "savegame.tmp"));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,6 +1,8 @@
 #include "persistence/savegame_paths.h"
 
 #include "core/game.h"
+#include "hotel/minimap.h"
+#include "hotel/minimap_palette.h"
 #include "shell/cp1252.h"
 
 namespace velmora {
@@ -11,10 +13,16 @@ bool IsAutomaticSavegame(const Folders& folders, const std::filesystem::path& fi
     return file.parent_path() == folders.saveFolder && EqualsIgnoreCase(file.filename().string(), "autosave.sav");
 }
 
-} // namespace velmora
-
-namespace velmora {
-
-void WritePreviewFor(Game&, const std::filesystem::path&) {}
+void WritePreviewFor(Game& game, const std::filesystem::path& savegame) {
+    Minimap minimap;
+    // The preview stands on its own, so it takes the play field's night-blue background.
+    BuildMinimapPalette(minimap.palette, Rgb{16, 24, 48});
+    RenderMinimap(game, minimap, false);
+    if (!minimap.written) return;
+    std::error_code ignored;
+    const auto preview = game.folders.saveFolder / (savegame.stem().string() + ".bmp");
+    std::filesystem::remove(preview, ignored);
+    std::filesystem::rename(MinimapFile(game.folders), preview, ignored);
+}
 
 } // namespace velmora

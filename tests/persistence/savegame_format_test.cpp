@@ -304,6 +304,13 @@ TEST_F(SavegameTest, OldVersionsGetTheImportNoteAndTheImportDialog) {
     EXPECT_EQ(t.frontend.savegameImportsOpened, 1);
 }
 
+TEST_F(SavegameTest, PreviewPictureBesideTheSavegame) {
+    t.game.settings.savePreview = 1;
+    ASSERT_TRUE(SaveGame(t.game, folder / "Save" / "Mit Bild.sav"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "Save" / "Mit Bild.bmp"), 11378u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "minimap.bmp"));
+}
+
 TEST_F(SavegameTest, AFailedWriteKeepsThePreviousFile) {
     const auto file = folder / "Save" / "Haus.sav";
     ASSERT_TRUE(SaveGame(t.game, file));

@@ -3,8 +3,28 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "shell/message_style.h"
 
 namespace velmora {
+namespace {
+
+const std::string kLockAllQuestion =
+    "Soll wirklich das ganze Hotel gesperrt werden? Dadurch können keine neuen Gäste mehr einziehen!";
+constexpr int kLockAllStyle = kStyleYesNo | kStyleQuestion | kStyleDefaultButton2;
+
+// Sets the lock of every cell of the plot's columns; construction sites keep theirs when `keepSites`.
+void SetEveryLock(Game& game, int16_t lockMode, bool keepSites) {
+    HotelGrid& grid = game.grid;
+    for (int column = 1; column <= kMaxColumn; ++column)
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+            if (!keepSites || grid.roomGrid(floor, column) != kConstructionSite)
+                grid.lockedGrid(floor, column) = lockMode;
+    ++grid.revision;
+    game.frontend.RefreshMinimap(true);
+    game.frontend.RenderScene(true);
+}
+
+} // namespace
 
 void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode) {
     HotelGrid& grid = game.grid;
@@ -33,6 +53,17 @@ void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode) {
     ++grid.revision;
     game.frontend.RefreshMinimap(false);
     game.frontend.RenderScene(true);
+}
+
+bool LockWholeHotel(Game& game) {
+    if (game.frontend.ShowMessage(kLockAllQuestion, kLockAllStyle, "Warnung") == kResultNo) return false;
+    SetEveryLock(game, kLock, false);
+    return true;
+}
+
+void UnlockWholeHotel(Game& game) {
+    // A site must stay closed to guests and visitors; the cells open when the room is finished.
+    SetEveryLock(game, kUnlock, true);
 }
 
 } // namespace velmora

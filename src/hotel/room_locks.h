@@ -17,4 +17,11 @@ constexpr int16_t kUnlock = 0;
 // kitchen, empty rooms, empty cells and construction sites are left as they are.
 void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode);
 
+// "Alles sperren": asks first (No is the default button) and, unless the answer is No, locks every cell of
+// columns 1..100. True when the hotel was locked.
+bool LockWholeHotel(Game& game);
+// "Alles entsperren": opens every cell of columns 1..100 except construction sites, which stay locked until
+// they are finished.
+void UnlockWholeHotel(Game& game);
+
 } // namespace velmora

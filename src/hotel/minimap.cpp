@@ -1,0 +1,263 @@
+#include "hotel/minimap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "core/game.h"
+#include "core/numeric.h"
+#include "core/speed.h"
+#include "hotel/room_locks.h"
+#include "shell/message_style.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHeaderSize = 14 + 40 + 256 * 4; // file header, information header, palette
+constexpr int kPixelsPerMetre = 2835;          // 72 dpi
+constexpr int kCellWidth = 120;                // play-field pixels per cell
+constexpr int kCellHeight = 40;
+constexpr int kUiSlot = 8;
+
+void Put16(std::string& out, uint32_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void Put32(std::string& out, uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+// A locked cell shows darker, except untouched ground and empty air, which nobody can use anyway.
+uint8_t CellClass(const HotelGrid& grid, int floor, int column) {
+    const int code = grid.roomGrid(floor, column);
+    uint8_t value = MinimapBaseClass(code, grid.occupiedGrid(floor, column) != 0);
+    if (grid.lockedGrid(floor, column) != 0 && code != kUntouchedGround && code != kEmptyAir) value += kModLocked;
+    return value;
+}
+
+// Written beside the target and renamed over it, so the texture loader never reads a half-written picture. The
+// file is rewritten after every grid change and deleted at shutdown, so it is not worth a flush to disk.
+bool WriteReplacing(const fs::path& file, const std::string& bytes) {
+    const fs::path temporary = fs::path(file).concat(".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+void PlayUiSound(Game& game, const char* name) {
+    game.sound.PlaySound(name, 0, kUiSlot, true);
+}
+
+void RenderWindowPicture(Game& game, Minimap& minimap) {
+    RenderMinimap(game, minimap, false);
+    game.frontend.RenderScene(true);
+}
+
+int FloorDiv4(int value) {
+    return Int32Part(value / static_cast<double>(kMinimapScale));
+}
+
+} // namespace
+
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes) {
+    MinimapPicture picture;
+    std::size_t next = 0;
+    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
+        for (int column = 1; column <= kMinimapWidth; ++column) {
+            // Guests and visitors must keep out of a site until it is finished.
+            if (grid.roomGrid(floor, column) == kConstructionSite) grid.lockedGrid(floor, column) = kLock;
+            uint8_t value = CellClass(grid, floor, column);
+            if (!smallMapOnly && IsGuestRoomCode(grid.roomGrid(floor, column))) {
+                ++picture.guestRooms;
+                const std::string& amenities = grid.amenityGrid(floor, column);
+                if (amenities.empty()) {
+                    ++picture.unattractive;
+                    if (mark) value += kModUnattractive;
+                } else if (std::any_of(radiusCodes.begin(), radiusCodes.end(),
+                                       [&](char code) { return amenities.find(code) != std::string::npos; })) {
+                    value += kModInRadius;
+                }
+            }
+            picture.pixels[next++] = value;
+        }
+    }
+    return picture;
+}
+
+std::string MinimapStatisticsText(const MinimapPicture& picture) {
+    if (picture.guestRooms == 0) return "Keine bewohnbaren Zimmer gebaut";
+    // In whole numbers: the share as a double would show 29 of 100 rooms as 28%.
+    const int percent = picture.unattractive * 100 / picture.guestRooms;
+    return std::to_string(percent) + "% deiner Zimmer sind unattraktiv.";
+}
+
+std::string MinimapBitmap(const MinimapPicture& picture, const MinimapPalette& palette) {
+    std::string out;
+    out.reserve(kMinimapFileSize);
+    out += "BM";
+    Put32(out, kMinimapFileSize);
+    Put32(out, 0);
+    Put32(out, kHeaderSize);
+    Put32(out, 40);
+    Put32(out, kMinimapWidth);
+    Put32(out, kMinimapHeight); // positive: rows bottom-up
+    Put16(out, 1);
+    Put16(out, 8);
+    Put32(out, 0);
+    Put32(out, kMinimapPixelCount);
+    Put32(out, kPixelsPerMetre);
+    Put32(out, kPixelsPerMetre);
+    Put32(out, 0);
+    Put32(out, 0);
+    for (const Rgb& entry : palette) {
+        out.push_back(static_cast<char>(entry.blue));
+        out.push_back(static_cast<char>(entry.green));
+        out.push_back(static_cast<char>(entry.red));
+        out.push_back(0);
+    }
+    // Rows of 100 bytes need no padding to a multiple of four.
+    out.append(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size());
+    return out;
+}
+
+fs::path MinimapFile(const Folders& folders) {
+    return folders.dataFolder / "minimap.bmp";
+}
+
+void RenderMinimap(Game& game, Minimap& minimap, bool smallMapOnly) {
+    const bool mark = !smallMapOnly && minimap.markUnattractive;
+    const std::string_view radius = smallMapOnly ? std::string_view() : std::string_view(minimap.radiusCodes);
+    minimap.picture = BuildMinimapPicture(game.grid, smallMapOnly, mark, radius);
+    minimap.written = WriteReplacing(MinimapFile(game.folders), MinimapBitmap(minimap.picture, minimap.palette));
+    ++minimap.pictureRevision;
+    if (smallMapOnly) return;
+    minimap.statisticsText = MinimapStatisticsText(minimap.picture);
+    minimap.canMarkUnattractive = minimap.picture.guestRooms > 0;
+}
+
+bool RefreshMinimap(Game& game, Minimap& minimap, Rgb background, bool rebuild) {
+    if (game.settings.smallMap == 0) return false;
+    BuildMinimapPalette(minimap.palette, background);
+    if (rebuild) RenderMinimap(game, minimap, true);
+    return rebuild;
+}
+
+std::string MinimapLockInfoText() {
+    return "Du kannst bestimmte Räume sperren, z.B. für umfrangreiche Bauarbeiten (Planieren ganzer Areale)."
+           "Die Gebiete werden dabei nicht sofort verlassen. Die Besucher werden hier nur nicht mehr einziehen bzw. "
+           "sie benutzen." +
+           kLineBreak + "Ziehe mit der rechten Maustaste über die Mini-Map, um einen Bereich zu (ent-)sperren.";
+}
+
+void MinimapWindowOpened(Game& game, Minimap& minimap, Rgb background) {
+    minimap.lockMode = kLock;
+    // The check boxes open unticked, so the overlays they stand for start cleared too; keeping them from the
+    // last opening would show marks that no box explains, and ticking a box again would add its code twice.
+    minimap.markUnattractive = false;
+    minimap.radiusCodes.clear();
+    BuildMinimapPalette(minimap.palette, background);
+    // The window always pauses the game, whatever the PauseDialogs setting says.
+    minimap.speedAtOpening = game.state.speedLevel;
+    SetSpeed(game, 0);
+    RenderMinimap(game, minimap, false);
+}
+
+void MinimapWindowClosed(Game& game, const Minimap& minimap) {
+    game.frontend.FocusMainWindow();
+    SetSpeed(game, minimap.speedAtOpening);
+}
+
+PreviewRect MinimapViewRect(const Game& game, PlayFieldSize playField) {
+    const int visibleColumns = std::max(0, playField.width) / kCellWidth;
+    const int visibleFloors = std::max(0, playField.height) / kCellHeight;
+    const int topFloor = game.viewFloor + visibleFloors - 1;
+    // One pixel more each way, so the frame lies around the cells rather than on them.
+    return {(game.viewColumn - 1) * kMinimapScale, (kMaxFloor - topFloor) * kMinimapScale,
+            visibleColumns * kMinimapScale + 1, visibleFloors * kMinimapScale + 1};
+}
+
+PreviewRect CentreViewAt(Game& game, PreviewPoint point, PlayFieldSize playField) {
+    const int visibleColumns = std::max(0, playField.width) / kCellWidth;
+    const int visibleFloors = std::max(0, playField.height) / kCellHeight;
+    int floor = kMaxFloor - visibleFloors / 2 - FloorDiv4(point.y);
+    int column = FloorDiv4(point.x) + 1 - visibleColumns / 2;
+    // Lower bounds first, as the scene clamps.
+    floor = std::min(std::max(floor, kMinFloor), kMaxFloor + 1 - visibleFloors);
+    column = std::min(std::max(column, kMinColumn), kMaxColumn + 1 - visibleColumns);
+    game.viewFloor = Clamp16(floor);
+    game.viewColumn = Clamp16(column);
+    game.frontend.RenderScene(true);
+    return MinimapViewRect(game, playField);
+}
+
+int MinimapPlotEdgeX(int landWidth) {
+    return landWidth * kMinimapScale + 2;
+}
+
+Cell MinimapCellAt(PreviewPoint point) {
+    return {kMaxFloor - FloorDiv4(point.y), FloorDiv4(point.x) + 1};
+}
+
+PreviewPoint ClampToPreview(PreviewPoint point) {
+    return {std::clamp(point.x, 0, kMinimapWidth * kMinimapScale),
+            std::clamp(point.y, 0, kMinimapHeight * kMinimapScale)};
+}
+
+PreviewRect SelectionRect(PreviewPoint first, PreviewPoint second) {
+    const int x1 = FloorDiv4(first.x) * kMinimapScale, x2 = FloorDiv4(second.x) * kMinimapScale;
+    const int y1 = FloorDiv4(first.y) * kMinimapScale, y2 = FloorDiv4(second.y) * kMinimapScale;
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x1 - x2) + kMinimapScale, std::abs(y1 - y2) + kMinimapScale};
+}
+
+void ApplyMinimapDrag(Game& game, Minimap& minimap, PreviewPoint first, PreviewPoint second) {
+    ApplyLockRectangle(game, MinimapCellAt(first), MinimapCellAt(second), minimap.lockMode);
+    RenderWindowPicture(game, minimap);
+}
+
+void ChooseLockMode(Game& game, Minimap& minimap, bool lock) {
+    PlayUiSound(game, "Mouseover.wav");
+    minimap.lockMode = lock ? kLock : kUnlock;
+}
+
+void LockAllClicked(Game& game, Minimap& minimap) {
+    PlayUiSound(game, "Klick.wav");
+    if (LockWholeHotel(game)) RenderWindowPicture(game, minimap);
+}
+
+void UnlockAllClicked(Game& game, Minimap& minimap) {
+    PlayUiSound(game, "Klick.wav");
+    UnlockWholeHotel(game);
+    RenderWindowPicture(game, minimap);
+}
+
+void MarkUnattractiveClicked(Game& game, Minimap& minimap, bool ticked) {
+    PlayUiSound(game, "Mouseover.wav");
+    minimap.markUnattractive = ticked;
+    RenderMinimap(game, minimap, false);
+}
+
+void RadiusBoxClicked(Game& game, Minimap& minimap, int roomCode, bool ticked) {
+    PlayUiSound(game, "Mouseover.wav");
+    const char code = static_cast<char>(roomCode);
+    std::erase(minimap.radiusCodes, code);
+    if (ticked) minimap.radiusCodes.push_back(code);
+    RenderMinimap(game, minimap, false);
+}
+
+} // namespace velmora

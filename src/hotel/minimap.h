@@ -1,0 +1,138 @@
+// The minimap: the whole grid as a 100 x 103 picture of palette indices, its file "minimap.bmp" in the data
+// folder, and the rules of the minimap window (jumping the view, locking by drag, lock all, overlays).
+// The window and the texture are adapters; they show what these functions leave in `Minimap`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "hotel/hotel_grid.h"
+#include "hotel/minimap_palette.h"
+
+namespace velmora {
+
+class Game;
+struct Folders;
+
+constexpr int kMinimapWidth = 100;  // columns 1..100
+constexpr int kMinimapHeight = 103; // floors -2..100
+constexpr int kMinimapPixelCount = kMinimapWidth * kMinimapHeight;
+constexpr int kMinimapScale = 4; // the window shows every cell as a 4 x 4 block (400 x 412 pixels)
+constexpr int kMinimapFileSize = 11378;
+
+struct MinimapPicture {
+    // Rows bottom-up as in the bitmap: floor -2 first, each row columns 1..100.
+    std::array<uint8_t, kMinimapPixelCount> pixels{};
+    // Counted only when the window renders.
+    int guestRooms = 0;
+    int unattractive = 0;
+
+    uint8_t At(int floor, int column) const {
+        return pixels[static_cast<std::size_t>((floor - kMinFloor) * kMinimapWidth + column - 1)];
+    }
+};
+
+// The picture; sets the lock on every construction site. The overlays (mark, radiusCodes: room codes as
+// characters) and the room statistics apply only when the window renders (smallMapOnly false).
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes);
+// "{p}% deiner Zimmer sind unattraktiv." or "Keine bewohnbaren Zimmer gebaut".
+std::string MinimapStatisticsText(const MinimapPicture& picture);
+// The bytes of "minimap.bmp": an 8-bit Windows bitmap of exactly kMinimapFileSize bytes.
+std::string MinimapBitmap(const MinimapPicture& picture, const MinimapPalette& palette);
+std::filesystem::path MinimapFile(const Folders& folders);
+
+// What the game keeps for the small map and the minimap window between openings.
+struct Minimap {
+    MinimapPalette palette{};
+    MinimapPicture picture;           // the last render, for the texture
+    uint32_t pictureRevision = 0;     // raised by every render: reload the texture
+    bool written = false;             // the last render reached "minimap.bmp"
+    std::string statisticsText;       // lblAttrak, from the last window render
+    bool canMarkUnattractive = false; // chkUnattraktiv enabled
+    int16_t lockMode = -1;            // what a right-drag writes: -1 lock, 0 unlock
+    bool markUnattractive = false;    // chkUnattraktiv
+    std::string radiusCodes;          // one character per ticked chkAnzeige box, its room code
+    int32_t speedAtOpening = 0;
+};
+
+// Builds the picture with the palette, writes "minimap.bmp" (through a temporary file, so a reader never sees
+// half a picture) and keeps it in `minimap`. The window's render uses its overlays and sets the statistics.
+void RenderMinimap(Game& game, Minimap& minimap, bool smallMapOnly);
+// What the game calls after the grid changed (rebuild) or every frame (palette only). Nothing while the small
+// map is switched off. True when a picture was rendered.
+bool RefreshMinimap(Game& game, Minimap& minimap, Rgb background, bool rebuild);
+
+// --- The minimap window ---
+
+struct PreviewPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PreviewPoint&) const = default;
+};
+struct PreviewRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PreviewRect&) const = default;
+};
+struct PlayFieldSize {
+    int width = 0; // pixels
+    int height = 0;
+};
+
+// The legend labels lblDefinitionen 0..5 and the radius boxes chkAnzeige (room code, caption).
+struct MinimapCaption {
+    int key; // legend: the base class it is coloured like; radius boxes: the room code
+    const char* text;
+};
+inline constexpr std::array<MinimapCaption, 6> kMinimapLegend = {{{kClassFreeRoom, "Freie Zimmer"},
+                                                                  {kClassOccupiedRoom, "Belegte Zimmer"},
+                                                                  {kClassOther, "Tiefgarage"},
+                                                                  {kClassStartBuilding, "Startgebäude"},
+                                                                  {kClassColdStore, "Kühlräume"},
+                                                                  {kClassLeisure, "Freizeitangebote"}}};
+inline constexpr std::array<MinimapCaption, 6> kMinimapRadiusBoxes = {{{kLounge, "Gesellschaftsräume"},
+                                                                       {kCasino, "Casinos"},
+                                                                       {kKiosk, "Kiosks"},
+                                                                       {kPool, "Schwimmbädern"},
+                                                                       {kSportsHall, "Sporthallen"},
+                                                                       {kCinema, "Kinos"}}};
+// lblSperrInfo.
+std::string MinimapLockInfoText();
+
+// Opening: lock mode "Sperren", the palette, the game paused, the first render.
+void MinimapWindowOpened(Game& game, Minimap& minimap, Rgb background);
+// Unloading: the main window gets the focus and the speed from before the opening returns.
+void MinimapWindowClosed(Game& game, const Minimap& minimap);
+
+// shpPosition: the visible part of the hotel on the enlarged picture.
+PreviewRect MinimapViewRect(const Game& game, PlayFieldSize playField);
+// Moves the view so that the picture point lies in the middle of the play field (clamped like the scene does),
+// redraws the scene and returns the new shpPosition.
+PreviewRect CentreViewAt(Game& game, PreviewPoint point, PlayFieldSize playField);
+// x of the dotted line at the right edge of the plot.
+int MinimapPlotEdgeX(int landWidth);
+
+// The grid cell under a point of the enlarged picture (may lie outside the grid).
+Cell MinimapCellAt(PreviewPoint point);
+// A dragged point kept on the picture.
+PreviewPoint ClampToPreview(PreviewPoint point);
+// shpLimiter: the 4 x 4 blocks from the first corner's cell to the second's.
+PreviewRect SelectionRect(PreviewPoint first, PreviewPoint second);
+// Right button released: the rectangle gets the lock mode, then the picture and the scene are redrawn.
+void ApplyMinimapDrag(Game& game, Minimap& minimap, PreviewPoint first, PreviewPoint second);
+
+// Option "Sperren" (lock true) or "Entsperren".
+void ChooseLockMode(Game& game, Minimap& minimap, bool lock);
+// "Alles sperren" (asks first) and "Alles entsperren".
+void LockAllClicked(Game& game, Minimap& minimap);
+void UnlockAllClicked(Game& game, Minimap& minimap);
+// chkUnattraktiv and a chkAnzeige box (by its room code) clicked.
+void MarkUnattractiveClicked(Game& game, Minimap& minimap, bool ticked);
+void RadiusBoxClicked(Game& game, Minimap& minimap, int roomCode, bool ticked);
+
+} // namespace velmora

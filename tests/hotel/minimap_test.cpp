@@ -1,0 +1,356 @@
+// The minimap: classes and palette, the picture with its overlays and statistics, "minimap.bmp", the view jump
+// and the window's locking.
+#include "hotel/minimap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "hotel/room_locks.h"
+#include "shell/message_style.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::testing::TestGame;
+
+constexpr Rgb kBackground{10, 20, 30};
+const std::string kCinemaCode(1, static_cast<char>(kCinema));
+const std::string kPoolCode(1, static_cast<char>(kPool));
+
+uint32_t Read32(const std::string& bytes, std::size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+uint32_t Read16(const std::string& bytes, std::size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+}
+
+class MinimapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("velmora_minimap_" + std::string(info->name()) + "_" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder_);
+        t.game.folders.dataFolder = folder_;
+        BuildMinimapPalette(minimap.palette, kBackground);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string FileBytes() const {
+        std::ifstream in(folder_ / "minimap.bmp", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void GuestRoom(int floor, int column, const std::string& amenities, bool locked = false) {
+        grid.roomGrid(floor, column) = kSingleRoom;
+        grid.amenityGrid(floor, column) = amenities;
+        grid.lockedGrid(floor, column) = locked ? kLock : kUnlock;
+    }
+
+    TestGame t;
+    HotelGrid& grid = t.game.grid;
+    Minimap minimap;
+    fs::path folder_;
+};
+
+TEST(MinimapClasses, EachRoomCodeHasItsBaseClass) {
+    struct Case {
+        int code;
+        bool occupied;
+        MinimapClass base;
+    };
+    const Case cases[] = {
+        {kUntouchedGround, false, kClassGround},  {kEmptyAir, false, kClassBackground},
+        {kFixedCell, false, kClassStartBuilding}, {kEntrance, false, kClassStartBuilding},
+        {kKitchen, true, kClassStartBuilding},    {kSingleRoom, false, kClassFreeRoom},
+        {kSuite, false, kClassFreeRoom},          {kDoubleRoom, true, kClassOccupiedRoom},
+        {kLounge, false, kClassLeisure},          {kCasino, false, kClassLeisure},
+        {kKiosk, false, kClassLeisure},           {kPool, false, kClassLeisure},
+        {kCinema, false, kClassLeisure},          {kSportsHall, false, kClassLeisure},
+        {kCarPark, false, kClassOther},           {kColdStore, false, kClassColdStore},
+        {kEmptyRoom, false, kClassEmptyRoom},     {kElevatorB, false, kClassOther},
+        {kConstructionSite, false, kClassOther},  {16, false, kClassOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(MinimapBaseClass(c.code, c.occupied), c.base);
+    }
+}
+
+TEST(MinimapPaletteRules, DerivedEntriesRoundHalvesToEven) {
+    MinimapPalette palette;
+    palette.fill(Rgb{1, 2, 3});
+    BuildMinimapPalette(palette, {200, 100, 7});
+    struct Case {
+        int index;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0}},       {1, {255, 255, 255}},  {2, {0, 255, 0}},    {3, {255, 0, 0}},     {4, {0, 0, 128}},
+        {5, {128, 128, 128}}, {6, {192, 192, 192}},  {7, {0, 0, 255}},    {8, {200, 100, 7}},   {9, {120, 50, 20}},
+        {12, {0, 0, 0}},      {33, {128, 128, 128}}, {37, {64, 64, 64}},  {40, {100, 50, 4}},   {65, {64, 64, 64}},
+        {129, {42, 42, 42}},  {137, {20, 8, 3}},     {160, {96, 96, 96}}, {162, {96, 255, 96}}, {164, {96, 96, 255}},
+        {194, {64, 170, 64}}, {192, {64, 64, 64}},   {175, {96, 96, 96}}, {98, {0, 43, 0}},     {16, {1, 2, 3}},
+        {255, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(palette[c.index], c.colour);
+    }
+    SetPaletteEntry(palette, 300, 1, 1, 1);
+    SetPaletteEntry(palette, 17, -5, 300, 9);
+    EXPECT_EQ(palette[17], (Rgb{0, 255, 9}));
+}
+
+TEST_F(MinimapTest, ThePictureRunsFromFloorMinusTwoUpAndFromColumnOne) {
+    grid.roomGrid(kMinFloor, 1) = kColdStore;
+    grid.roomGrid(kMaxFloor, kMaxColumn) = kCarPark;
+    grid.roomGrid(0, 0) = kColdStore; // column 0 is not shown
+    const MinimapPicture picture = BuildMinimapPicture(grid, true, false, "");
+    EXPECT_EQ(picture.pixels.front(), kClassColdStore);
+    EXPECT_EQ(picture.pixels.back(), kClassOther);
+    EXPECT_EQ(picture.pixels[2 * kMinimapWidth], kClassBackground) << "floor 0, column 1";
+    EXPECT_EQ(picture.pixels[kMinimapWidth - 1], kClassGround) << "floor -2, column 100";
+}
+
+TEST_F(MinimapTest, LocksDarkenRoomsButNotGroundOrAirAndARenderLocksSites) {
+    grid.roomGrid(0, 5) = kConstructionSite;
+    grid.roomGrid(0, 6) = kKitchen;
+    grid.lockedGrid(0, 6) = kLock;
+    grid.lockedGrid(0, 7) = kLock;
+    grid.lockedGrid(-1, 7) = kLock;
+    const MinimapPicture picture = BuildMinimapPicture(grid, true, false, "");
+    EXPECT_EQ(grid.lockedGrid(0, 5), kLock);
+    EXPECT_EQ(picture.At(0, 5), kClassOther + kModLocked);
+    EXPECT_EQ(picture.At(0, 6), kClassStartBuilding + kModLocked);
+    EXPECT_EQ(picture.At(0, 7), kClassBackground);
+    EXPECT_EQ(picture.At(-1, 7), kClassGround);
+}
+
+TEST_F(MinimapTest, OverlaysAndStatisticsBelongToTheWindowOnly) {
+    GuestRoom(0, 1, kCinemaCode);
+    GuestRoom(0, 2, kCinemaCode, true);
+    GuestRoom(0, 3, kPoolCode);
+    GuestRoom(0, 4, kPoolCode + kCinemaCode);
+    GuestRoom(0, 5, "");
+    GuestRoom(0, 6, "", true);
+    grid.roomGrid(0, 7) = kCinema;
+    grid.amenityGrid(0, 7) = kCinemaCode;
+
+    const MinimapPicture window = BuildMinimapPicture(grid, false, true, kCinemaCode);
+    EXPECT_EQ(window.At(0, 1), kClassFreeRoom + kModInRadius);
+    EXPECT_EQ(window.At(0, 2), kClassFreeRoom + kModInRadius + kModLocked);
+    EXPECT_EQ(window.At(0, 3), kClassFreeRoom);
+    EXPECT_EQ(window.At(0, 4), kClassFreeRoom + kModInRadius);
+    EXPECT_EQ(window.At(0, 5), kClassFreeRoom + kModUnattractive);
+    EXPECT_EQ(window.At(0, 6), kClassFreeRoom + kModUnattractive + kModLocked);
+    EXPECT_EQ(window.At(0, 7), kClassLeisure) << "only guest rooms light up";
+    EXPECT_EQ(window.guestRooms, 6);
+    EXPECT_EQ(window.unattractive, 2);
+    EXPECT_EQ(MinimapStatisticsText(window), "33% deiner Zimmer sind unattraktiv.");
+
+    const MinimapPicture unmarked = BuildMinimapPicture(grid, false, false, kPoolCode + kCinemaCode);
+    EXPECT_EQ(unmarked.At(0, 3), kClassFreeRoom + kModInRadius);
+    EXPECT_EQ(unmarked.At(0, 5), kClassFreeRoom);
+
+    const MinimapPicture small = BuildMinimapPicture(grid, true, true, kCinemaCode);
+    EXPECT_EQ(small.At(0, 1), kClassFreeRoom);
+    EXPECT_EQ(small.At(0, 5), kClassFreeRoom);
+    EXPECT_EQ(small.guestRooms, 0);
+}
+
+TEST(MinimapStatistics, TheShareIsCutToWholePercent) {
+    struct Case {
+        int guestRooms, unattractive;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "Keine bewohnbaren Zimmer gebaut"},        {5, 0, "0% deiner Zimmer sind unattraktiv."},
+        {100, 29, "29% deiner Zimmer sind unattraktiv."}, {3, 2, "66% deiner Zimmer sind unattraktiv."},
+        {7, 7, "100% deiner Zimmer sind unattraktiv."},
+    };
+    for (const Case& c : cases) {
+        MinimapPicture picture;
+        picture.guestRooms = c.guestRooms;
+        picture.unattractive = c.unattractive;
+        EXPECT_EQ(MinimapStatisticsText(picture), c.text);
+    }
+}
+
+TEST_F(MinimapTest, TheBitmapIsAnEightBitPictureOf11378Bytes) {
+    grid.roomGrid(kMinFloor, 1) = kColdStore;
+    grid.roomGrid(kMaxFloor, kMaxColumn) = kKitchen;
+    const std::string bytes = MinimapBitmap(BuildMinimapPicture(grid, true, false, ""), minimap.palette);
+    ASSERT_EQ(bytes.size(), 11378u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    struct Field {
+        std::size_t at;
+        int size;
+        uint32_t value;
+    };
+    const Field fields[] = {{2, 4, 11378}, {6, 4, 0},     {10, 4, 1078}, {14, 4, 40}, {18, 4, 100},
+                            {22, 4, 103},  {26, 2, 1},    {28, 2, 8},    {30, 4, 0},  {34, 4, 10300},
+                            {38, 4, 2835}, {42, 4, 2835}, {46, 4, 0},    {50, 4, 0}};
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.at);
+        EXPECT_EQ(f.size == 4 ? Read32(bytes, f.at) : Read16(bytes, f.at), f.value);
+    }
+    // Palette entries as blue, green, red, 0: entry 8 is the background, entry 9 the ground.
+    EXPECT_EQ(bytes.substr(54 + 8 * 4, 8), std::string("\x1e\x14\x0a\x00\x14\x32\x78\x00", 8));
+    EXPECT_EQ(bytes[1078], static_cast<char>(kClassColdStore));
+    EXPECT_EQ(bytes.back(), static_cast<char>(kClassStartBuilding));
+}
+
+TEST_F(MinimapTest, RenderingWritesTheFileAndKeepsThePicture) {
+    t.Fill(kSingleRoom, 0, 0, 1, 4);
+    minimap.markUnattractive = true;
+    RenderMinimap(t.game, minimap, false);
+    EXPECT_TRUE(minimap.written);
+    EXPECT_EQ(FileBytes(), MinimapBitmap(minimap.picture, minimap.palette));
+    EXPECT_EQ(minimap.picture.At(0, 1), kClassFreeRoom + kModUnattractive);
+    EXPECT_EQ(minimap.statisticsText, "100% deiner Zimmer sind unattraktiv.");
+    EXPECT_TRUE(minimap.canMarkUnattractive);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1) << "no temporary file left";
+
+    t.game.folders.dataFolder = folder_ / "gone";
+    const uint32_t revision = minimap.pictureRevision;
+    RenderMinimap(t.game, minimap, true);
+    EXPECT_FALSE(minimap.written);
+    EXPECT_NE(minimap.pictureRevision, revision);
+}
+
+TEST_F(MinimapTest, WithTheSmallMapOffNothingIsRebuilt) {
+    MinimapPalette untouched{};
+    minimap.palette = untouched;
+    t.game.settings.smallMap = 0;
+    EXPECT_FALSE(RefreshMinimap(t.game, minimap, kBackground, true));
+    EXPECT_EQ(minimap.palette, untouched);
+    EXPECT_FALSE(fs::exists(folder_ / "minimap.bmp"));
+
+    t.game.settings.smallMap = -1;
+    EXPECT_FALSE(RefreshMinimap(t.game, minimap, kBackground, false));
+    EXPECT_EQ(minimap.palette[kClassBackground], kBackground);
+    EXPECT_FALSE(fs::exists(folder_ / "minimap.bmp"));
+    EXPECT_TRUE(RefreshMinimap(t.game, minimap, kBackground, true));
+    EXPECT_EQ(FileBytes().size(), 11378u);
+}
+
+TEST_F(MinimapTest, APointOnThePictureCentresTheViewWithinTheGrid) {
+    const PlayFieldSize field{1200, 800}; // 10 columns, 20 floors
+    struct Case {
+        PreviewPoint point;
+        int floor, column;
+    };
+    const Case cases[] = {
+        {{0, 0}, 81, -1},     {{1, 3}, 81, -1},     {{200, 200}, 40, 46},
+        {{203, 203}, 40, 46}, {{399, 411}, -2, 91}, {{4, 300}, 15, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
+        const int renders = t.frontend.scenesRendered;
+        CentreViewAt(t.game, c.point, field);
+        EXPECT_EQ(t.game.viewFloor, c.floor);
+        EXPECT_EQ(t.game.viewColumn, c.column);
+        EXPECT_EQ(t.frontend.scenesRendered, renders + 1);
+    }
+    t.game.viewFloor = 40;
+    t.game.viewColumn = 46;
+    // Columns 46..55 and floors 40..59: x from 180, y from the top of floor 59 (164) to the bottom of floor 40.
+    EXPECT_EQ(MinimapViewRect(t.game, field), (PreviewRect{180, 164, 41, 81}));
+}
+
+TEST_F(MinimapTest, ADragLocksTheSameCellsInEitherDirectionAndIsClampedToTheGrid) {
+    t.Fill(kSingleRoom, -2, 2, 97, 100);
+    t.Fill(kCinema, 1, 2, 95, 96);
+    EXPECT_EQ(MinimapCellAt({396, 408}), (Cell{-2, 100}));
+    EXPECT_EQ(MinimapCellAt({-1, -1}), (Cell{101, 0}));
+    EXPECT_EQ(ClampToPreview({-5, 500}), (PreviewPoint{0, 412}));
+    EXPECT_EQ(SelectionRect({391, 397}, {385, 390}), SelectionRect({385, 390}, {391, 397}));
+    EXPECT_EQ(SelectionRect({391, 397}, {385, 390}), (PreviewRect{384, 388, 8, 12}));
+
+    // From beyond column 100 and below floor -2 up to column 96, floor 1 (the cinema's lower right cell).
+    ApplyMinimapDrag(t.game, minimap, {430, 450}, {381, 396});
+    const auto locked = grid.lockedGrid.Cells();
+    for (int f = -2; f <= 2; ++f)
+        for (int c = 95; c <= 100; ++c)
+            EXPECT_EQ(grid.lockedGrid(f, c), (c >= 97 && f <= 1) || (c <= 96 && f >= 1) ? kLock : kUnlock)
+                << f << "/" << c;
+    EXPECT_EQ(minimap.picture.At(0, 100), kClassFreeRoom + kModLocked);
+    EXPECT_FALSE(minimap.statisticsText.empty());
+
+    grid.lockedGrid.Fill(kUnlock);
+    ApplyMinimapDrag(t.game, minimap, {381, 396}, {430, 450});
+    EXPECT_EQ(grid.lockedGrid.Cells(), locked);
+
+    minimap.lockMode = kUnlock;
+    ApplyMinimapDrag(t.game, minimap, {400, 412}, {0, 0});
+    for (int16_t lock : grid.lockedGrid.Cells())
+        EXPECT_EQ(lock, kUnlock);
+}
+
+TEST_F(MinimapTest, UnlockingEverythingShowsSitesStillLockedAtHalfBrightness) {
+    t.Fill(kSingleRoom, 0, 0, 1, 3);
+    grid.roomGrid(1, 1) = kConstructionSite;
+    grid.lockedGrid(1, 1) = kLock;
+    t.frontend.forcedAnswer = kResultYes;
+    LockAllClicked(t.game, minimap);
+    EXPECT_EQ(minimap.picture.At(0, 2), kClassFreeRoom + kModLocked);
+    UnlockAllClicked(t.game, minimap);
+    EXPECT_EQ(grid.lockedGrid(1, 1), kLock);
+    EXPECT_EQ(minimap.picture.At(1, 1), kClassOther + kModLocked);
+    EXPECT_EQ(minimap.palette[kClassOther + kModLocked], (Rgb{64, 64, 64}));
+    EXPECT_EQ(minimap.picture.At(0, 2), kClassFreeRoom);
+    EXPECT_EQ(t.sound.played, (std::vector<std::string>{"Klick.wav", "Klick.wav"}));
+}
+
+TEST_F(MinimapTest, LockAllAnsweredNoChangesNothing) {
+    t.Fill(kSingleRoom, 0, 0, 1, 3);
+    LockAllClicked(t.game, minimap);
+    EXPECT_EQ(t.frontend.messages.size(), 1u);
+    EXPECT_EQ(grid.lockedGrid(0, 1), kUnlock);
+}
+
+TEST_F(MinimapTest, OpeningPausesStartsInLockModeWithClearedOverlaysAndClosingRestores) {
+    t.Found();
+    GuestRoom(5, 5, kCinemaCode);
+    minimap.lockMode = kUnlock;
+    minimap.markUnattractive = true;
+    RadiusBoxClicked(t.game, minimap, kCinema, true);
+    RadiusBoxClicked(t.game, minimap, kCinema, true);
+    RadiusBoxClicked(t.game, minimap, kPool, true);
+    EXPECT_EQ(minimap.radiusCodes, kCinemaCode + kPoolCode) << "a code is held once";
+    RadiusBoxClicked(t.game, minimap, kCinema, false);
+    EXPECT_EQ(minimap.radiusCodes, kPoolCode);
+
+    t.game.state.speedLevel = 3;
+    MinimapWindowOpened(t.game, minimap, kBackground);
+    EXPECT_EQ(t.game.state.speedLevel, 0);
+    EXPECT_EQ(minimap.lockMode, kLock);
+    EXPECT_TRUE(minimap.radiusCodes.empty());
+    EXPECT_FALSE(minimap.markUnattractive);
+    EXPECT_EQ(minimap.picture.At(5, 5), kClassFreeRoom) << "no box is ticked, so nothing is lit";
+    EXPECT_TRUE(fs::exists(folder_ / "minimap.bmp"));
+    MinimapWindowClosed(t.game, minimap);
+    EXPECT_EQ(t.game.state.speedLevel, 3);
+}
+
+TEST(MinimapTexts, TheLockInfoJoinsItsSentencesAndBreaksBeforeTheHint) {
+    EXPECT_EQ(MinimapLockInfoText(),
+              "Du kannst bestimmte Räume sperren, z.B. für umfrangreiche Bauarbeiten (Planieren ganzer Areale).Die "
+              "Gebiete werden dabei nicht sofort verlassen. Die Besucher werden hier nur nicht mehr einziehen bzw. sie "
+              "benutzen.\r\nZiehe mit der rechten Maustaste über die Mini-Map, um einen Bereich zu (ent-)sperren.");
+}
+
+} // namespace
+} // namespace velmora

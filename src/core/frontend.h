@@ -41,7 +41,8 @@ public:
     // The food order window, shown without waiting for it.
     virtual void OpenFoodOrder() = 0;
     virtual void PlayGameOver() = 0;
-    virtual void OpenSavegameImport() = 0;
+    // Asks for what a savegame of an older version did not store (difficulty, landscape).
+    virtual void OpenSavegameImport(int version) = 0;
     // The status bar's progress bar while saving or loading; a negative value hides it.
     virtual void SetSaveProgress(int value, int maximum) = 0;
     // Switches the menus and toolbar buttons that need a running game.

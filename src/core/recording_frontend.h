@@ -63,7 +63,7 @@ public:
     void OpenFoodOrder() override { ++foodOrdersOpened; }
     void PlayGameOver() override { ++gameOversPlayed; }
     void ProcessEvents() override {}
-    void OpenSavegameImport() override { ++savegameImportsOpened; }
+    void OpenSavegameImport(int) override { ++savegameImportsOpened; }
     void SetSaveProgress(int, int) override {}
     void SetGameCommandsEnabled(bool enabled) override { gameCommandsEnabled = enabled; }
 

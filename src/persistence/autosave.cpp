@@ -6,6 +6,8 @@
 
 namespace velmora {
 
-bool SaveAutomaticGame(Game& game) { return SaveGame(game, AutomaticSavegamePath(game.folders)); }
+bool SaveAutomaticGame(Game& game) {
+    return SaveGame(game, AutomaticSavegamePath(game.folders));
+}
 
 } // namespace velmora

@@ -59,8 +59,9 @@ LoadResult LoadGame(Game& game, const std::filesystem::path& file) {
         return Refuse(game, "Der angegebene Spielstand existiert nicht!", "Dateifehler");
     const auto bytes = ReadWholeFile(file);
     if (!bytes)
-        return Refuse(game, "Ein Fehler trat beim Laden des Spielstands auf:" + kLineBreak +
-                                "Die Datei kann nicht gelesen werden. (Fehler 75)",
+        return Refuse(game,
+                      "Ein Fehler trat beim Laden des Spielstands auf:" + kLineBreak +
+                          "Die Datei kann nicht gelesen werden. (Fehler 75)",
                       "Fehler");
 
     game.frontend.SetSaveProgress(0, 102);
@@ -88,7 +89,7 @@ LoadResult LoadGame(Game& game, const std::filesystem::path& file) {
     game.frontend.UpdateTitle();
     game.frontend.RefreshMinimap(true);
     game.frontend.RenderScene(true);
-    if (askImport) game.frontend.OpenSavegameImport();
+    if (askImport) game.frontend.OpenSavegameImport(version);
     ValidateMenu(game);
     if (!IsAutomaticSavegame(game.folders, file)) {
         if (!game.folders.linuxMode) game.settings.lastSavegameFile = file.stem().string();

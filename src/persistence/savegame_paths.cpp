@@ -7,7 +7,9 @@
 
 namespace velmora {
 
-std::filesystem::path AutomaticSavegamePath(const Folders& folders) { return folders.saveFolder / "autosave.sav"; }
+std::filesystem::path AutomaticSavegamePath(const Folders& folders) {
+    return folders.saveFolder / "autosave.sav";
+}
 
 bool IsAutomaticSavegame(const Folders& folders, const std::filesystem::path& file) {
     return file.parent_path() == folders.saveFolder && EqualsIgnoreCase(file.filename().string(), "autosave.sav");

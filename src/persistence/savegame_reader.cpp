@@ -145,8 +145,8 @@ std::optional<Refusal> ReadSites(ByteReader& in, int version, HotelGrid& grid) {
         site.leftColumn = in.I16();
         const int bottom = site.topFloor - site.height + 1;
         const int right = site.leftColumn + site.width - 1;
-        const bool inside = site.width >= 1 && site.height >= 1 && bottom >= kMinFloor &&
-                            site.topFloor <= kMaxFloor && site.leftColumn >= 1 && right <= kMaxColumn;
+        const bool inside = site.width >= 1 && site.height >= 1 && bottom >= kMinFloor && site.topFloor <= kMaxFloor &&
+                            site.leftColumn >= 1 && right <= kMaxColumn;
         const bool aRoom = site.roomCode >= 2 && site.roomCode <= 240;
         if (!in.Failed() && (!inside || !aRoom))
             return Refusal{"Die Baustelle " + std::to_string(k) + " liegt nicht im Hotel.", 9};
@@ -187,28 +187,31 @@ DecodeResult DecodeSavegame(std::string_view bytes, const GameState& before) {
     s.hotelChain = in.I16();
     if (v == 1) {
         std::string name = Cp1252ToUtf8(in.Bytes(33));
-        for (std::size_t at; (at = name.find('^')) != std::string::npos;) name.replace(at, 1, "€");
+        for (std::size_t at; (at = name.find('^')) != std::string::npos;)
+            name.replace(at, 1, "€");
         s.hotelName = PadHotelName(name);
     } else {
         s.hotelName = PadHotelName(Cp1252ToUtf8(in.Bytes(60)));
     }
-    for (int slot = 1; slot <= 5; ++slot) s.foodStock[slot] = in.I32();
+    for (int slot = 1; slot <= 5; ++slot)
+        s.foodStock[slot] = in.I32();
     s.gameMinute = in.I16();
     s.gameHour = in.I16();
     s.gameDay = in.I16();
     s.gameMonth = in.I16();
     s.gameYear = in.I16();
     // A game saved during the inspectors' half hour resumes after it.
-    if (s.gameDay == DaysInMonth(s) && s.gameHour == 15 && s.gameMinute >= 0 && s.gameMinute <= 29)
-        s.gameMinute = 30;
+    if (s.gameDay == DaysInMonth(s) && s.gameHour == 15 && s.gameMinute >= 0 && s.gameMinute <= 29) s.gameMinute = 30;
     ReadGrid(in, v, c.grid, s);
     c.viewFloor = static_cast<int16_t>(in.I16() - (v == 1 ? 20 : 0));
     c.viewColumn = static_cast<int16_t>(in.I16() - (v <= 12 ? 2 : 0));
     if (v <= 4) in.Skip(9);
     if (v == 5) in.Skip(1);
     s.roomCount.fill(0);
-    for (int i = 0; i < (v == 1 ? 11 : 13); ++i) s.roomCount[i] = in.I32();
-    for (int32_t& count : s.guestCount) count = in.I32();
+    for (int i = 0; i < (v == 1 ? 11 : 13); ++i)
+        s.roomCount[i] = in.I32();
+    for (int32_t& count : s.guestCount)
+        count = in.I32();
     if (v <= 12) in.Skip(4);
     s.carsParked = in.I32();
     if (v <= 5) in.Skip(1);
@@ -222,7 +225,8 @@ DecodeResult DecodeSavegame(std::string_view bytes, const GameState& before) {
         if (s.hotelChain == 1) s.money += 5000;
     } else {
         s.deliveryCountdown = in.I16();
-        for (int slot = 1; slot <= 5; ++slot) s.foodOrdered[slot] = in.I32();
+        for (int slot = 1; slot <= 5; ++slot)
+            s.foodOrdered[slot] = in.I32();
         s.saveLogWithGame = in.I16();
         if (s.saveLogWithGame != 0) {
             const int32_t length = in.I32();

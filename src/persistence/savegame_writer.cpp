@@ -64,16 +64,21 @@ std::optional<std::string> EncodeSavegame(const Game& game, std::string& error) 
     std::string name = Utf8ToCp1252(PadHotelName(s.hotelName));
     name.resize(kHotelNameLength, ' ');
     out.Bytes(name);
-    for (int slot = 1; slot <= 5; ++slot) out.I32(s.foodStock[slot]);
-    for (int16_t value : {s.gameMinute, s.gameHour, s.gameDay, s.gameMonth, s.gameYear}) out.I16(value);
+    for (int slot = 1; slot <= 5; ++slot)
+        out.I32(s.foodStock[slot]);
+    for (int16_t value : {s.gameMinute, s.gameHour, s.gameDay, s.gameMonth, s.gameYear})
+        out.I16(value);
     if (!WriteGrid(out, game.grid, error)) return std::nullopt;
     out.I16(game.viewFloor);
     out.I16(game.viewColumn);
-    for (int32_t count : s.roomCount) out.I32(count);
-    for (int32_t count : s.guestCount) out.I32(count);
+    for (int32_t count : s.roomCount)
+        out.I32(count);
+    for (int32_t count : s.guestCount)
+        out.I32(count);
     out.I32(s.carsParked);
     out.I16(s.deliveryCountdown);
-    for (int slot = 1; slot <= 5; ++slot) out.I32(s.foodOrdered[slot]);
+    for (int slot = 1; slot <= 5; ++slot)
+        out.I32(s.foodOrdered[slot]);
     out.I16(s.saveLogWithGame != 0 ? kTrue : kFalse);
     if (s.saveLogWithGame != 0) WriteLog(out, game.eventLog.Entries());
     out.I16(s.billboardCooldown);
@@ -147,8 +152,9 @@ bool SaveGame(Game& game, const std::filesystem::path& file) {
         return false;
     }
     if (automatic) {
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read,
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read,
                                      ignored);
     } else {
         if (!game.folders.linuxMode) game.settings.lastSavegameFile = file.stem().string();

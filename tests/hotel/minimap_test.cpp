@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 
+#include "hotel/minimap_palette.h"
 #include "hotel/room_locks.h"
 #include "shell/message_style.h"
 #include "support/test_game.h"
@@ -350,6 +352,47 @@ TEST(MinimapTexts, TheLockInfoJoinsItsSentencesAndBreaksBeforeTheHint) {
               "Du kannst bestimmte Räume sperren, z.B. für umfrangreiche Bauarbeiten (Planieren ganzer Areale).Die "
               "Gebiete werden dabei nicht sofort verlassen. Die Besucher werden hier nur nicht mehr einziehen bzw. sie "
               "benutzen.\r\nZiehe mit der rechten Maustaste über die Mini-Map, um einen Bereich zu (ent-)sperren.");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A known hotel: the Paradiso starter with a cinema, a car park, a locked room and a guest.
+std::string KnownHotelBitmap() {
+    testing::TestGame t;
+    t.Found(2);
+    t.Fill(kCinema, 3, 4, 2, 3);
+    t.Fill(kCarPark, -1, -1, 1, 3);
+    t.game.grid.lockedGrid(1, 4) = -1;
+    t.game.grid.occupiedGrid(1, 2) = 1;
+    Minimap minimap;
+    BuildMinimapPalette(minimap.palette, Rgb{16, 24, 48});
+    return MinimapBitmap(BuildMinimapPicture(t.game.grid, false, false, ""), minimap.palette);
+}
+
+TEST(MinimapBitmap, KnownHotelMatchesTheStoredPicture) {
+    const std::string bytes = KnownHotelBitmap();
+    const auto stored = std::filesystem::path(VELMORA_TEST_FIXTURES) / "minimap" / "known_hotel.bmp";
+    // After a deliberate change of the picture, VELMORA_WRITE_FIXTURES=1 stores the new one.
+    if (std::getenv("VELMORA_WRITE_FIXTURES")) std::ofstream(stored, std::ios::binary) << bytes;
+    std::ifstream in(stored, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, expected);
+
+    // An ordinary image tool reads it, where one is installed.
+    if (std::system("command -v identify >/dev/null 2>&1") == 0) {
+        const auto file = std::filesystem::temp_directory_path() / "velmora-known-hotel.bmp";
+        std::ofstream(file, std::ios::binary) << bytes;
+        const std::string command = "identify -format '%w x %h' '" + file.string() + "' > '" + file.string() + ".txt'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream result(file.string() + ".txt");
+        std::string size;
+        std::getline(result, size);
+        EXPECT_EQ(size, "100 x 103");
+    }
 }
 
 } // namespace

@@ -105,7 +105,8 @@ TEST_F(SavegameTest, LayoutOffsetsOfVersion13) {
     std::string error;
     const std::string bytes = *EncodeSavegame(t.game, error);
     EXPECT_EQ(bytes.substr(0, 4), std::string("SAV\x0d", 4));
-    EXPECT_EQ(bytes.substr(18, 13), "Haus \xdc" "bersee "); // padded to 60, one byte per character
+    EXPECT_EQ(bytes.substr(18, 13), "Haus \xdc"
+                                    "bersee "); // padded to 60, one byte per character
     // The grid starts at 108: floor -2, column 1 holds untouched ground (-1 + 1 = 0); floor 0,
     // column 2 (row 2, entry 1) holds the entrance (2 + 1).
     EXPECT_EQ(bytes[108], 0);
@@ -119,7 +120,7 @@ TEST_F(SavegameTest, AutomaticSavegameNeverHoldsElevenOClock) {
     const std::size_t entries = t.game.eventLog.Count();
     ASSERT_TRUE(SaveGame(t.game, AutomaticSavegamePath(t.game.folders)));
     EXPECT_EQ(t.game.state.gameMinute, 2);
-    EXPECT_EQ(t.game.eventLog.Count(), entries); // no "gesichert" entry for it
+    EXPECT_EQ(t.game.eventLog.Count(), entries);                          // no "gesichert" entry for it
     ASSERT_TRUE(SaveGame(t.game, AutomaticSavegamePath(t.game.folders))); // read-only, replaced all the same
 }
 
@@ -206,8 +207,10 @@ std::string OldSavegame(int v) {
     std::string name = v == 1 ? "Alt^es Haus" : "Altes Haus";
     name.resize(v == 1 ? 33 : 60, ' ');
     out.Bytes(name);
-    for (int i = 0; i < 5; ++i) out.I32(50);
-    for (int16_t value : {0, 9, 1, 3, 2003}) out.I16(value);
+    for (int i = 0; i < 5; ++i)
+        out.I32(50);
+    for (int16_t value : {0, 9, 1, 3, 2003})
+        out.I16(value);
     for (int floor = -2; floor <= 100; ++floor) {
         for (int column = 1; column <= 100; ++column) {
             int code = floor < 0 ? -1 : 0;
@@ -231,14 +234,17 @@ std::string OldSavegame(int v) {
     out.I16(5);  // viewColumn
     if (v <= 4) out.Bytes(std::string(9, '\0'));
     if (v == 5) out.U8(0);
-    for (int i = 0; i < (v == 1 ? 11 : 13); ++i) out.I32(0);
-    for (int i = 0; i < 5; ++i) out.I32(0);
+    for (int i = 0; i < (v == 1 ? 11 : 13); ++i)
+        out.I32(0);
+    for (int i = 0; i < 5; ++i)
+        out.I32(0);
     if (v <= 12) out.I32(0);
     out.I32(0); // cars
     if (v <= 5) out.U8(0);
     if (v >= 2) {
         out.I16(0);
-        for (int i = 0; i < 5; ++i) out.I32(0);
+        for (int i = 0; i < 5; ++i)
+            out.I32(0);
         out.I16(-1);
         static const char kEntry[] = "05.03.2003 14:30\0Kiosk wird gebaut.\0\x08\0"
                                      "3 / 4\0";
@@ -247,7 +253,8 @@ std::string OldSavegame(int v) {
         out.I32(static_cast<int32_t>(log.size()));
         out.Bytes(log);
         out.I16(0);
-        for (int i = 0; i < 62 + 24; ++i) out.F64(0);
+        for (int i = 0; i < 62 + 24; ++i)
+            out.F64(0);
     }
     if (v >= 7) out.I16(11);
     if (v >= 8) out.I32(3);

@@ -179,6 +179,7 @@ DecodeResult DecodeSavegame(std::string_view bytes, const GameState& before) {
 
     SavegameContent c;
     c.version = v;
+    c.grid.Reset(); // the columns left of the plot are not stored: they are those of a new hotel
     c.state = before;
     GameState& s = c.state;
     s.stars = in.I16();

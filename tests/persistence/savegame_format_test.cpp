@@ -1,11 +1,15 @@
 #include "persistence/savegame_format.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "core/calendar.h"
+#include "core/guests.h"
 #include "core/numeric.h"
 #include "core/tick.h"
+#include "hotel/amenities.h"
 #include "hotel/construction.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_paths.h"
@@ -98,6 +102,74 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     const auto again = folder / "Save" / "Again.sav";
     std::string error;
     EXPECT_EQ(*EncodeSavegame(other.game, error), *EncodeSavegame(other.game, error));
+}
+
+// A big, busy hotel: every cell filled, guests, locks, sites and a long log.
+void FillBusyHotel(testing::TestGame& t, unsigned seed) {
+    std::mt19937 rng(seed);
+    HotelGrid& grid = t.game.grid;
+    const int codes[] = {0, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 22, 23, 24};
+    for (int floor = 1; floor <= 100; ++floor)
+        for (int column = 2; column <= 100; ++column) {
+            const int code = codes[rng() % std::size(codes)];
+            grid.roomGrid(floor, column) = code;
+            if (IsGuestRoomCode(code) && rng() % 2) {
+                grid.occupiedGrid(floor, column) = static_cast<int16_t>(1 + rng() % 2);
+                ++t.game.state.guestCount[code - kSingleRoom];
+                t.game.state.carsParked += grid.occupiedGrid(floor, column) == 2;
+                grid.nightsGrid(floor, column) = static_cast<int16_t>(1 + rng() % 180);
+            }
+            grid.lockedGrid(floor, column) = rng() % 7 == 0 ? -1 : 0;
+        }
+    for (int k = 1; k <= 40; ++k) {
+        const int16_t floor = 0, column = static_cast<int16_t>(6 + k); // the ground floor beside the starter rooms
+        grid.constructionSites.push_back({kKiosk, 100 + k, 1440, 2500.0 + k, 1, 1, floor, column});
+        grid.roomGrid(floor, column) = kConstructionSite;
+        grid.siteGrid(floor, column) = static_cast<int16_t>(k);
+    }
+    t.game.settings.killLog = 0;
+    for (int i = 0; i < 150; ++i)
+        AddLogEntry(t.game, "Eintrag Nr. " + std::to_string(i) + " äöü", i % 11, static_cast<int16_t>(i % 7 - 2),
+                    static_cast<int16_t>(i));
+    RebuildAmenities(t.game);
+    CountRooms(t.game);
+    for (int d = 1; d <= 31; ++d)
+        t.game.state.dailyIncome[d] = d * 1.5, t.game.state.dailyExpenses[d] = -d;
+}
+
+TEST_F(SavegameTest, BusyHotelRoundTripsExactly) {
+    FillBusyHotel(t, 5);
+    const auto file = folder / "Save" / "Gross.sav";
+    ASSERT_TRUE(SaveGame(t.game, file));
+    testing::TestGame other;
+    other.game.folders = t.game.folders;
+    other.game.settings.killLog = 0; // the whole log, not the newest hundred
+    ASSERT_TRUE(LoadGame(other.game, file).ok);
+    EXPECT_EQ(other.game.grid.roomGrid.Cells(), t.game.grid.roomGrid.Cells());
+    EXPECT_EQ(other.game.grid.occupiedGrid.Cells(), t.game.grid.occupiedGrid.Cells());
+    EXPECT_EQ(other.game.grid.nightsGrid.Cells(), t.game.grid.nightsGrid.Cells());
+    EXPECT_EQ(other.game.grid.lockedGrid.Cells(), t.game.grid.lockedGrid.Cells());
+    EXPECT_EQ(other.game.grid.siteGrid.Cells(), t.game.grid.siteGrid.Cells());
+    EXPECT_EQ(other.game.grid.amenityGrid.Cells(), t.game.grid.amenityGrid.Cells());
+    ASSERT_EQ(other.game.grid.SiteCount(), 40);
+    EXPECT_EQ(other.game.grid.constructionSites[40].price, 2540);
+    EXPECT_EQ(other.game.state.dailyIncome, t.game.state.dailyIncome);
+    EXPECT_EQ(other.game.state.dailyExpenses, t.game.state.dailyExpenses);
+    ASSERT_EQ(other.game.eventLog.Count(), t.game.eventLog.Count());
+    for (std::size_t i = 0; i < t.game.eventLog.Count(); ++i) {
+        const LogEntry &a = t.game.eventLog.Entries()[i], &b = other.game.eventLog.Entries()[i];
+        ASSERT_EQ(a.timeStamp, b.timeStamp) << i;
+        ASSERT_EQ(a.text, b.text) << i;
+        ASSERT_EQ(a.icon, b.icon) << i;
+        ASSERT_EQ(a.PositionText(), b.PositionText()) << i;
+    }
+    // Written again, the loaded hotel gives the same bytes.
+    std::string error;
+    other.game.eventLog = t.game.eventLog;
+    const std::string reread = *EncodeSavegame(other.game, error), original = *EncodeSavegame(t.game, error);
+    ASSERT_EQ(reread.size(), original.size());
+    const auto differ = std::mismatch(reread.begin(), reread.end(), original.begin());
+    EXPECT_EQ(differ.first - reread.begin(), static_cast<long>(reread.size())) << "first difference";
 }
 
 TEST_F(SavegameTest, LayoutOffsetsOfVersion13) {

@@ -4,13 +4,16 @@
 
 namespace velmora {
 
+void AddToRoomMix(RoomMix& mix, int code) {
+    if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++mix.singles;
+    if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++mix.doubles;
+}
+
 RoomMix CountRoomMix(const HotelGrid& grid) {
     RoomMix mix;
     for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
         for (int column = 1; column <= kMaxColumn; ++column) {
-            const int code = grid.roomGrid(floor, column);
-            if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++mix.singles;
-            if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++mix.doubles;
+            AddToRoomMix(mix, grid.roomGrid(floor, column));
         }
     }
     return mix;

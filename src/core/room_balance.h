@@ -12,7 +12,8 @@ struct RoomMix {
     int32_t singles = 0;
     int32_t doubles = 0;
 };
-// Singles (codes 4, 6, 8) and doubles (5, 7, 8): a suite counts as both.
+// Counts one cell: singles are codes 4, 6 and 8, doubles 5, 7 and 8 (a suite counts as both).
+void AddToRoomMix(RoomMix& mix, int code);
 RoomMix CountRoomMix(const HotelGrid& grid);
 // 1 means as many singles as doubles; below 1 singles are short, above 1 doubles.
 float BalanceRatio(const RoomMix& mix);

@@ -27,6 +27,7 @@ void OpenStarInspection(Game& game) {
 InspectionFigures CountInspectionFigures(const Game& game) {
     const HotelGrid& grid = game.grid;
     InspectionFigures f;
+    RoomMix mix;
     ForEachRoomOnce(grid, [&](int floor, int column, int code) {
         switch (code) {
         case kSingleRoom:
@@ -68,14 +69,15 @@ InspectionFigures CountInspectionFigures(const Game& game) {
         default:
             break;
         }
-        if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++f.singles;
-        if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++f.doubles;
+        AddToRoomMix(mix, code);
         if (IsGuestRoomCode(code)) {
             ++f.guestRooms;
             if (grid.occupiedGrid(floor, column) != 0) ++f.visitors;
             if (grid.amenityGrid(floor, column).empty()) ++f.unattractive;
         }
     });
+    f.singles = mix.singles;
+    f.doubles = mix.doubles;
     return f;
 }
 

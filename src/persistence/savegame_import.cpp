@@ -1,9 +1,9 @@
 #include "persistence/savegame_import.h"
 
+#include "shell/file_bytes.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -31,16 +31,8 @@ FileGroups OldFiles(const fs::path& oldFolder) {
     return groups;
 }
 
-std::optional<std::string> ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 bool SameContent(const fs::path& a, const fs::path& b) {
-    const auto left = ReadAll(a), right = ReadAll(b);
+    const auto left = ReadWholeFile(a), right = ReadWholeFile(b);
     return left && right && *left == *right;
 }
 

@@ -1,7 +1,5 @@
 // LoadGame: the file is read completely into a fresh state first; only a file that was read
 // without error replaces the running hotel.
-#include <fstream>
-#include <iterator>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -11,19 +9,12 @@
 #include "hotel/room_catalogue.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
+#include "shell/file_bytes.h"
 #include "shell/message_style.h"
 
 namespace velmora {
 
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 LoadResult Refuse(Game& game, const std::string& text, const std::string& title) {
     game.frontend.ShowMessage(text, kStyleCritical, title);

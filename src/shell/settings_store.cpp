@@ -1,10 +1,10 @@
 #include "shell/settings_store.h"
 
+#include "shell/file_bytes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -99,11 +99,9 @@ std::string WithoutTrailingSeparator(const fs::path& folder) {
 std::optional<IniDocument> ReadForUpdate(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<IniDocument>(IniDocument{});
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return IniDocument::Parse(bytes);
+    const auto bytes = ReadWholeFile(file);
+    if (!bytes) return std::nullopt;
+    return IniDocument::Parse(*bytes);
 }
 
 } // namespace
@@ -124,10 +122,8 @@ double ProcessorMhzFromCpuinfo(std::string_view cpuinfo) {
 }
 
 double ReadProcessorMhz() {
-    std::ifstream in("/proc/cpuinfo");
-    if (!in) return 0;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ProcessorMhzFromCpuinfo(text);
+    const auto text = ReadWholeFile("/proc/cpuinfo");
+    return text ? ProcessorMhzFromCpuinfo(*text) : 0;
 }
 
 SettingsLoadResult LoadSettings(Game& game) {

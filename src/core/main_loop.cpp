@@ -5,6 +5,12 @@
 #include "core/tick.h"
 
 namespace velmora {
+namespace {
+constexpr int kFireworkSoundSlot = 9;
+constexpr int kFireworkFadeMs = 500;
+constexpr int kLoopSound = 4;
+constexpr unsigned kChristmasModuleFlags = 0x80000; // stops at the end instead of repeating
+} // namespace
 
 int PassInterval(int16_t gameHour, int32_t speedLevel) {
     int interval = (gameHour >= 7 && gameHour <= 22) ? 28 : 14;
@@ -20,6 +26,29 @@ int TicksToRun(uint32_t nowTick, uint32_t lastTick, int interval, bool suppressC
     const uint32_t n = elapsed / static_cast<uint32_t>(interval);
     return (n < 1 || n > 50) ? 1 : static_cast<int>(n);
 }
+
+namespace {
+
+// Christmas music at 13:00 on 24 December, for players who listen to music.
+void ChristmasMusic(Game& game) {
+    const GameState& s = game.state;
+    if (s.gameMonth != 12 || s.gameDay != 24 || s.gameHour != 13 || s.gameMinute != 0) return;
+    if (game.settings.musicState && game.settings.volumeModules != 0)
+        game.sound.PlayJingle("xmas.mo3", false, kChristmasModuleFlags);
+}
+
+// Fireworks from midnight to 09:00 on New Year's Day; at nine they fade out.
+void NewYearFireworks(Game& game) {
+    const GameState& s = game.state;
+    const bool newYearMorning = s.gameMonth == 1 && s.gameDay == 1 && s.gameHour < 9;
+    if (game.sound.SlotIsPlaying(kFireworkSoundSlot) && !game.sound.SlotIsFading(kFireworkSoundSlot)) {
+        if (!newYearMorning) game.sound.FadeOutSlot(kFireworkSoundSlot, kFireworkFadeMs);
+    } else if (newYearMorning && game.settings.volumeBackground != 0) {
+        game.sound.PlaySound("firework.ogg", kLoopSound, kFireworkSoundSlot, true);
+    }
+}
+
+} // namespace
 
 int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     GameState& s = game.state;
@@ -40,11 +69,14 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     frameClock.lastTick = frameClock.nowTick;
     int ran = 0;
     if (s.speedLevel != 0) {
-        for (int i = 0; i < n; ++i, ++ran)
+        for (int i = 0; i < n; ++i, ++ran) {
             SimulationTick(game, false);
+            ChristmasMusic(game);
+        }
         game.frontend.RefreshFrame();
     }
     game.sound.SetAmbiencePattern((s.gameHour > 22 || s.gameHour < 6) ? 2 : 4);
+    NewYearFireworks(game);
     return ran;
 }
 

@@ -75,11 +75,30 @@ class RecordingSound : public SoundPort {
 public:
     std::vector<std::string> played;
     int ambiencePattern = 0;
-    void PlaySound(const std::string& name, int, int, bool play) override {
+    // Slots whose loop is playing, and whether it fades out; the calls that changed them.
+    bool slotPlaying[10] = {};
+    bool slotFading[10] = {};
+    std::vector<std::string> slotCalls;
+    int PlaySound(const std::string& name, int flags, int slot, bool play) override {
         if (play) played.push_back(name);
+        if (slot >= 1 && slot <= 9) {
+            slotPlaying[slot] = play && (flags & 4) != 0;
+            slotFading[slot] = false;
+        }
+        return slot;
     }
     void SetAmbiencePattern(int pattern) override { ambiencePattern = pattern; }
     void PlayJingle(const std::string& file, bool, unsigned) override { played.push_back("jingle:" + file); }
+    bool SlotIsPlaying(int slot) override { return slot >= 1 && slot <= 9 && slotPlaying[slot]; }
+    bool SlotIsFading(int slot) override { return slot >= 1 && slot <= 9 && slotFading[slot]; }
+    void FadeOutSlot(int slot, int milliseconds) override {
+        if (slot >= 1 && slot <= 9) slotFading[slot] = true;
+        slotCalls.push_back("fade:" + std::to_string(slot) + ":" + std::to_string(milliseconds));
+    }
+    void StopSlot(int slot) override {
+        if (slot >= 1 && slot <= 9) slotPlaying[slot] = slotFading[slot] = false;
+        slotCalls.push_back("stop:" + std::to_string(slot));
+    }
 };
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-// Sound port: the effects and ambience that the simulation triggers. The sound system
+// Sound port: the effects, ambience and jingles that the simulation triggers. The sound system
 // implements it on top of the audio library; tests record the calls.
 #pragma once
 
@@ -9,11 +9,19 @@ namespace velmora {
 class SoundPort {
 public:
     virtual ~SoundPort() = default;
-    // name: file name in the sound bank; flags: 4 = loop; slot: effect slot 1..9.
-    virtual void PlaySound(const std::string& name, int flags, int slot, bool play) = 0;
+    // name: file name in the sound bank; flags: 4 = loop; slot: effect slot 1..9, or 0 for the next
+    // slot in turn. Returns the slot used. play = false only prepares the slot's channel.
+    virtual int PlaySound(const std::string& name, int flags, int slot, bool play) = 0;
     virtual void SetAmbiencePattern(int pattern) = 0;
-    // The music player's jingles: a file of the "Data" folder as a stream or a module with its flags.
+    // The music player's jingles: a sound of the bank played as a stream or a module.
     virtual void PlayJingle(const std::string& file, bool asStream, unsigned flags) = 0;
+
+    // An effect slot's channel: playing (not paused or ended), and fading out.
+    virtual bool SlotIsPlaying(int slot) = 0;
+    virtual bool SlotIsFading(int slot) = 0;
+    // Fades the slot's channel to silence; when the fade ends the slot is stopped and emptied.
+    virtual void FadeOutSlot(int slot, int milliseconds) = 0;
+    virtual void StopSlot(int slot) = 0;
 };
 
 } // namespace velmora

@@ -33,7 +33,6 @@ struct Settings {
     bool justUpdated = false;
     float logfileWidth = 8805;
     float logfileHeight = 6405;
-    bool soundEnabled = true;
 };
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/numeric.h"
 #include "core/speed.h"
 #include "support/test_game.h"
@@ -63,6 +65,60 @@ TEST(Speed, DialogPauseRestoresTheSpeedAndSuppressesCatchUp) {
     EXPECT_EQ(t.game.state.speedLevel, 3);
     EXPECT_EQ(t.game.state.savedSpeed, -1);
     EXPECT_TRUE(IsSet(t.game.state.suppressCatchUp));
+}
+
+void SetDate(testing::TestGame& t, int month, int day, int hour, int minute) {
+    t.game.state.gameMonth = static_cast<int16_t>(month);
+    t.game.state.gameDay = static_cast<int16_t>(day);
+    t.game.state.gameHour = static_cast<int16_t>(hour);
+    t.game.state.gameMinute = static_cast<int16_t>(minute);
+}
+
+TEST(MainLoop, NewYearFireworksLoopUntilNineThenFadeOut) {
+    testing::TestGame t;
+    t.Found(1);
+    t.game.state.speedLevel = 0; // the sky does not wait for the clock
+    FrameClock frameClock{t.clock.TickCount(), 0};
+    SetDate(t, 1, 1, 8, 58);
+    RunMainLoopPass(t.game, frameClock);
+    RunMainLoopPass(t.game, frameClock); // already playing: once is enough
+    EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), "firework.ogg"), 1);
+    EXPECT_TRUE(t.sound.slotCalls.empty());
+
+    SetDate(t, 1, 1, 9, 0);
+    RunMainLoopPass(t.game, frameClock);
+    RunMainLoopPass(t.game, frameClock); // fading: left alone
+    EXPECT_EQ(t.sound.slotCalls, (std::vector<std::string>{"fade:9:500"}));
+
+    testing::TestGame quiet;
+    quiet.Found(1);
+    quiet.game.state.speedLevel = 0;
+    quiet.game.settings.volumeBackground = 0;
+    SetDate(quiet, 1, 1, 0, 30);
+    RunMainLoopPass(quiet.game, frameClock);
+    EXPECT_TRUE(quiet.sound.played.empty());
+}
+
+TEST(MainLoop, ChristmasMusicAtOneOnTheTwentyFourth) {
+    struct Case {
+        bool musicState;
+        int16_t volumeModules;
+        int day;
+        bool plays;
+    };
+    for (const Case c : {Case{true, 50, 24, true}, {false, 50, 24, false}, {true, 0, 24, false}, {true, 50, 23, false}}) {
+        testing::TestGame t;
+        t.Found(1);
+        t.game.settings.musicState = c.musicState;
+        t.game.settings.volumeModules = c.volumeModules;
+        SetDate(t, 12, c.day, 12, 58);
+        FrameClock frameClock{t.clock.TickCount(), 0};
+        t.clock.Advance(100);
+        RunMainLoopPass(t.game, frameClock);
+        EXPECT_EQ(t.game.state.gameHour, 13);
+        EXPECT_EQ(std::count(t.sound.played.begin(), t.sound.played.end(), "jingle:xmas.mo3"), c.plays ? 1 : 0)
+            << c.musicState << " " << c.volumeModules << " " << c.day;
+    }
 }
 
 TEST(Speed, WithoutPauseDialogsOnlyTheForcedPauseWorks) {

@@ -1,0 +1,87 @@
+#include "audio/sound_bank.h"
+
+#include <fstream>
+
+#include "persistence/atomic_file.h"
+#include "shell/cp1252.h"
+
+namespace velmora {
+namespace {
+
+int32_t ReadInt32(const unsigned char* bytes) {
+    return static_cast<int32_t>(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                                uint32_t(bytes[3]) << 24);
+}
+
+void AppendInt(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A directory name: cut at the first NUL, blanks around it removed, lower-cased.
+std::string IndexName(const char* raw) {
+    std::string name(raw, kSoundBankNameBytes);
+    if (const auto nul = name.find('\0'); nul != std::string::npos) name.resize(nul);
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return Utf8ToLower(Cp1252ToUtf8(name));
+}
+
+} // namespace
+
+void SoundBank::Clear() {
+    entries_.clear();
+    names_.assign(1, '\x01');
+}
+
+bool SoundBank::Load(const std::filesystem::path& file) {
+    Clear();
+    std::ifstream in(file, std::ios::binary);
+    unsigned char countBytes[2];
+    if (!in.read(reinterpret_cast<char*>(countBytes), 2)) return false;
+    const auto count = static_cast<int16_t>(countBytes[0] | countBytes[1] << 8);
+    for (int i = 0; i < count; ++i) {
+        unsigned char raw[kSoundBankEntryBytes];
+        if (!in.read(reinterpret_cast<char*>(raw), kSoundBankEntryBytes)) return false;
+        SoundBankEntry entry{IndexName(reinterpret_cast<const char*>(raw)), ReadInt32(raw + 24), ReadInt32(raw + 28)};
+        names_.append(entry.name).push_back('\x01');
+        entries_.push_back(std::move(entry));
+    }
+    return true;
+}
+
+std::optional<SoundBankEntry> SoundBank::Find(const std::string& name) const {
+    const std::string key = Utf8ToLower(name);
+    std::string needle = "\x01";
+    needle.append(key).push_back('\x01');
+    if (names_.find(needle) == std::string::npos) return std::nullopt;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->name == key) return *it;
+    return std::nullopt;
+}
+
+std::string WriteSoundBank(const std::filesystem::path& file, const std::vector<SoundBankFile>& files) {
+    if (files.size() > 32767) return "Zu viele Einträge für eine Sounddatei.";
+    std::string bytes;
+    AppendInt(bytes, static_cast<uint32_t>(files.size()), 2);
+    uint64_t offset = 2 + kSoundBankEntryBytes * files.size();
+    for (const SoundBankFile& entry : files) {
+        const std::string name = Utf8ToCp1252(entry.name);
+        if (name.empty() || name.size() > kSoundBankNameBytes) return "Ungültiger Soundname: " + entry.name;
+        if (offset + entry.data.size() > 0x7FFFFFFF) return "Die Sounddatei wird zu groß.";
+        std::string field = name;
+        field.resize(kSoundBankNameBytes, '\0');
+        bytes += field;
+        AppendInt(bytes, static_cast<uint32_t>(offset), 4);
+        AppendInt(bytes, static_cast<uint32_t>(entry.data.size()), 4);
+        offset += entry.data.size();
+    }
+    for (const SoundBankFile& entry : files) bytes += entry.data;
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::string error;
+    if (!WriteFileAtomically(file, temporary, bytes, error)) return "Die Sounddatei kann nicht geschrieben werden: " + error;
+    return {};
+}
+
+} // namespace velmora

@@ -17,20 +17,20 @@ using AudioHandle = uint32_t; // 0 = none / failed
 constexpr uint32_t kAudioLibraryVersion = 0x0204;
 
 // Load and channel flags.
-constexpr uint32_t kAudioSampleLoop = 0x4;           // a sample or channel loops
-constexpr uint32_t kAudioEffectsAllowed = 0x80;      // the channel may carry an effect (compressor)
-constexpr uint32_t kAudioModuleRamp = 0x200;         // volume ramping against clicks
-constexpr uint32_t kAudioModuleSurround = 0x800;     // surround (wider stereo)
-constexpr uint32_t kAudioModulePosReset = 0x8000;    // a position change resets running effects
-constexpr uint32_t kAudioSampleOverPos = 0x20000;    // all playbacks busy: restart the longest-playing
-constexpr uint32_t kAudioModulePrescan = 0x20000;    // modules: measure the length on load
-constexpr uint32_t kAudioModuleStopBack = 0x80000;   // a module stops at a backwards jump
-constexpr uint32_t kAudioUnicodePath = 0x80000000u;  // accepted and ignored: paths are always Unicode
+constexpr uint32_t kAudioSampleLoop = 0x4;          // a sample or channel loops
+constexpr uint32_t kAudioEffectsAllowed = 0x80;     // the channel may carry an effect (compressor)
+constexpr uint32_t kAudioModuleRamp = 0x200;        // volume ramping against clicks
+constexpr uint32_t kAudioModuleSurround = 0x800;    // surround (wider stereo)
+constexpr uint32_t kAudioModulePosReset = 0x8000;   // a position change resets running effects
+constexpr uint32_t kAudioSampleOverPos = 0x20000;   // all playbacks busy: restart the longest-playing
+constexpr uint32_t kAudioModulePrescan = 0x20000;   // modules: measure the length on load
+constexpr uint32_t kAudioModuleStopBack = 0x80000;  // a module stops at a backwards jump
+constexpr uint32_t kAudioUnicodePath = 0x80000000u; // accepted and ignored: paths are always Unicode
 
 // Channel attributes.
-constexpr int kAttribFrequency = 1;    // sample rate in Hz
-constexpr int kAttribVolume = 2;       // 0..1
-constexpr int kAttribPan = 3;          // -1 (left) .. 1 (right)
+constexpr int kAttribFrequency = 1;     // sample rate in Hz
+constexpr int kAttribVolume = 2;        // 0..1
+constexpr int kAttribPan = 3;           // -1 (left) .. 1 (right)
 constexpr int kAttribModuleBpm = 0x103; // a module's tempo in beats per minute
 
 // ChannelIsActive results.
@@ -46,8 +46,8 @@ constexpr int kAudioBytesPerFrame = 4;
 constexpr uint64_t kAudioError = ~uint64_t{0};
 
 // Tag kinds.
-constexpr int kTagComments = 2;           // a stream's "key=value" texts (title, artist, ...)
-constexpr int kTagModuleName = 0x10000;   // a module's name (one text)
+constexpr int kTagComments = 2;            // a stream's "key=value" texts (title, artist, ...)
+constexpr int kTagModuleName = 0x10000;    // a module's name (one text)
 constexpr int kTagModuleMessage = 0x10001; // a module's message (one text, lines split by CR)
 
 // Sync kinds.
@@ -85,8 +85,8 @@ public:
                                    int maxPlaybacks, uint32_t flags) = 0;
     virtual AudioHandle SampleGetChannel(AudioHandle sample) = 0;
     virtual bool SampleFree(AudioHandle sample) = 0;
-    virtual AudioHandle MusicLoad(const std::filesystem::path& file, uint64_t offset, uint64_t length,
-                                  uint32_t flags, int frequency) = 0;
+    virtual AudioHandle MusicLoad(const std::filesystem::path& file, uint64_t offset, uint64_t length, uint32_t flags,
+                                  int frequency) = 0;
     virtual bool MusicFree(AudioHandle module) = 0;
     virtual AudioHandle StreamCreateFile(const std::filesystem::path& file, uint64_t offset, uint64_t length,
                                          uint32_t flags) = 0;
@@ -105,8 +105,8 @@ public:
                                        uint32_t user) = 0;
 
     virtual bool ChannelSetPosition(AudioHandle channel, uint64_t position, int mode) = 0;
-    virtual uint64_t ChannelGetPosition(AudioHandle channel, int mode) = 0; // kAudioError on failure
-    virtual uint64_t ChannelGetLength(AudioHandle channel, int mode) = 0;   // kAudioError on failure
+    virtual uint64_t ChannelGetPosition(AudioHandle channel, int mode) = 0;       // kAudioError on failure
+    virtual uint64_t ChannelGetLength(AudioHandle channel, int mode) = 0;         // kAudioError on failure
     virtual double ChannelBytes2Seconds(AudioHandle channel, uint64_t bytes) = 0; // negative on failure
 
     // Empty on failure or when the channel has no such tag.

@@ -57,10 +57,14 @@ void MusicControls::Play() {
     sound_.GameRef().settings.musicState = true;
 }
 
-void MusicControls::Previous() { sound_.Music().PlayTrack(sound_.GameRef().settings.currentSong - 1); }
+void MusicControls::Previous() {
+    sound_.Music().PlayTrack(sound_.GameRef().settings.currentSong - 1);
+}
 
 // Choosing the next track by hand also retries a list whose tracks all failed before.
-void MusicControls::Next() { sound_.Music().PlayTrack(sound_.GameRef().settings.currentSong + 1); }
+void MusicControls::Next() {
+    sound_.Music().PlayTrack(sound_.GameRef().settings.currentSong + 1);
+}
 
 std::vector<int16_t> MusicControls::SetVolume(VolumeSlider slider, int16_t value, bool moveTogether) {
     Settings& settings = sound_.GameRef().settings;

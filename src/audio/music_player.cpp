@@ -8,8 +8,8 @@ namespace velmora {
 namespace {
 
 constexpr int kOutputRate = 44100;
-constexpr uint32_t kModuleFlags = kAudioModuleStopBack | kAudioModulePrescan | kAudioModulePosReset |
-                                  kAudioEffectsAllowed | kAudioUnicodePath;
+constexpr uint32_t kModuleFlags =
+    kAudioModuleStopBack | kAudioModulePrescan | kAudioModulePosReset | kAudioEffectsAllowed | kAudioUnicodePath;
 constexpr uint32_t kStreamFlags = kAudioEffectsAllowed | kAudioUnicodePath;
 constexpr int16_t kCompressModules = 1;
 constexpr int16_t kCompressStreams = 2;
@@ -95,8 +95,8 @@ bool MusicPlayer::PlayEntry() {
 void MusicPlayer::PlayModule(const std::string& path) {
     StopMusic();
     const SoundLocation location = sound_.LocateSound(path);
-    moduleChannel_ = sound_.Library().MusicLoad(location.file, location.offset, location.length, kModuleFlags,
-                                                kOutputRate);
+    moduleChannel_ =
+        sound_.Library().MusicLoad(location.file, location.offset, location.length, kModuleFlags, kOutputRate);
     if (moduleChannel_ == 0) return;
     StartLoaded(MusicKind::Module, moduleChannel_, sound_.GameRef().settings.volumeModules);
 }
@@ -130,7 +130,8 @@ void MusicPlayer::ApplyCompressor(MusicKind kind) {
     AudioHandle& effect = isModule ? moduleEffect_ : streamEffect_;
     bool enabled = (compressMusic & (isModule ? kCompressModules : kCompressStreams)) != 0;
     // Pieces mastered for an even level say so in their message and keep their own dynamics.
-    if (enabled && isModule) enabled = !Contains(library.ChannelGetTags(channel, kTagModuleMessage), "hmcompressed:true");
+    if (enabled && isModule)
+        enabled = !Contains(library.ChannelGetTags(channel, kTagModuleMessage), "hmcompressed:true");
     if (enabled) {
         if (effect != 0) return;
         effect = library.ChannelSetFX(channel, kFxCompressor, 1);

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -63,7 +65,11 @@ std::vector<std::string> FileNames(const std::string& folder) {
 bool IsValidUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return false;
         for (int k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
@@ -73,7 +79,9 @@ bool IsValidUtf8(const std::string& text) {
 }
 
 // Lists made here are UTF-8; lists from Windows players are Windows-1252.
-std::string DecodeLine(const std::string& line) { return IsValidUtf8(line) ? line : Cp1252ToUtf8(line); }
+std::string DecodeLine(const std::string& line) {
+    return IsValidUtf8(line) ? line : Cp1252ToUtf8(line);
+}
 
 enum class ListKind { Hmp, M3u, Pls };
 
@@ -115,7 +123,9 @@ bool IsModuleEnding(const std::string& entry) {
     return EndsWithAny(entry, {".IT", "MO3", "MOD", "S3M", ".XM", "MTM", "UMX"});
 }
 
-bool IsStreamEnding(const std::string& entry) { return EndsWithAny(entry, {"MP1", "MP2", "MP3", "OGG", "WAV"}); }
+bool IsStreamEnding(const std::string& entry) {
+    return EndsWithAny(entry, {"MP1", "MP2", "MP3", "OGG", "WAV"});
+}
 
 std::string FileNamePart(const std::string& path) {
     const auto last = path.find_last_of("/\\");
@@ -141,7 +151,8 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
             return false;
         }
     }
-    while (g < glob.size() && glob[g] == '*') ++g;
+    while (g < glob.size() && glob[g] == '*')
+        ++g;
     return g == glob.size();
 }
 
@@ -162,8 +173,8 @@ void ReadPlaylists(Playlist& playlist, const fs::path& folderPath, const Playlis
 
     // Every list is read first, then its entries are looked up, so a list may name another list's folder.
     std::vector<std::pair<std::string, std::string>> namesAndFolders;
-    for (const auto& [ending, kind] : {std::pair{"*.hmp", ListKind::Hmp}, std::pair{"*.m3u", ListKind::M3u},
-                                       std::pair{"*.pls", ListKind::Pls}}) {
+    for (const auto& [ending, kind] :
+         {std::pair{"*.hmp", ListKind::Hmp}, std::pair{"*.m3u", ListKind::M3u}, std::pair{"*.pls", ListKind::Pls}}) {
         for (const std::string& file : files) {
             if (!MatchesPattern(file, ending)) continue;
             if (sink) sink(file);

@@ -14,7 +14,8 @@ int32_t ReadInt32(const unsigned char* bytes) {
 }
 
 void AppendInt(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 // A directory name: cut at the first NUL, blanks around it removed, lower-cased.
@@ -34,20 +35,36 @@ void SoundBank::Clear() {
     names_.assign(1, '\x01');
 }
 
-bool SoundBank::Load(const std::filesystem::path& file) {
+bool SoundBank::Parse(std::string_view bytes) {
     Clear();
-    std::ifstream in(file, std::ios::binary);
-    unsigned char countBytes[2];
-    if (!in.read(reinterpret_cast<char*>(countBytes), 2)) return false;
-    const auto count = static_cast<int16_t>(countBytes[0] | countBytes[1] << 8);
+    if (bytes.size() < 2) return false;
+    const auto count =
+        static_cast<int16_t>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
     for (int i = 0; i < count; ++i) {
-        unsigned char raw[kSoundBankEntryBytes];
-        if (!in.read(reinterpret_cast<char*>(raw), kSoundBankEntryBytes)) return false;
-        SoundBankEntry entry{IndexName(reinterpret_cast<const char*>(raw)), ReadInt32(raw + 24), ReadInt32(raw + 28)};
+        const std::size_t at = 2 + static_cast<std::size_t>(i) * kSoundBankEntryBytes;
+        if (at + kSoundBankEntryBytes > bytes.size()) return false;
+        const auto* raw = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        SoundBankEntry entry{IndexName(bytes.data() + at), ReadInt32(raw + 24), ReadInt32(raw + 28)};
         names_.append(entry.name).push_back('\x01');
         entries_.push_back(std::move(entry));
     }
     return true;
+}
+
+bool SoundBank::Load(const std::filesystem::path& file) {
+    Clear();
+    // Only the directory is read; the sounds stay on disk until they are played.
+    std::ifstream in(file, std::ios::binary);
+    std::string directory(2, '\0');
+    if (!in.read(directory.data(), 2)) return false;
+    const auto count =
+        static_cast<int16_t>(static_cast<unsigned char>(directory[0]) | static_cast<unsigned char>(directory[1]) << 8);
+    if (count > 0) {
+        directory.resize(2 + static_cast<std::size_t>(count) * kSoundBankEntryBytes);
+        in.read(directory.data() + 2, static_cast<std::streamsize>(directory.size() - 2));
+        directory.resize(2 + static_cast<std::size_t>(in.gcount()));
+    }
+    return Parse(directory);
 }
 
 std::optional<SoundBankEntry> SoundBank::Find(const std::string& name) const {
@@ -76,11 +93,13 @@ std::string WriteSoundBank(const std::filesystem::path& file, const std::vector<
         AppendInt(bytes, static_cast<uint32_t>(entry.data.size()), 4);
         offset += entry.data.size();
     }
-    for (const SoundBankFile& entry : files) bytes += entry.data;
+    for (const SoundBankFile& entry : files)
+        bytes += entry.data;
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     std::string error;
-    if (!WriteFileAtomically(file, temporary, bytes, error)) return "Die Sounddatei kann nicht geschrieben werden: " + error;
+    if (!WriteFileAtomically(file, temporary, bytes, error))
+        return "Die Sounddatei kann nicht geschrieben werden: " + error;
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -28,6 +29,8 @@ public:
     // Reads the directory. A missing or unreadable file, or one cut short inside the directory,
     // keeps the entries read so far (none for a missing file); false tells the caller.
     bool Load(const std::filesystem::path& file);
+    // The same from the bank's first bytes in memory.
+    bool Parse(std::string_view bytes);
     void Clear();
 
     // The last entry whose name equals the lower-cased name; nothing when the bank lacks it.

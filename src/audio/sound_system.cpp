@@ -61,7 +61,9 @@ void SoundSystem::FreeAudio() {
     ambienceSection_ = -1;
 }
 
-bool SoundSystem::LoadSoundBank() { return bank_.Load(game_->folders.DataFile("sound.bnk")); }
+bool SoundSystem::LoadSoundBank() {
+    return bank_.Load(game_->folders.DataFile("sound.bnk"));
+}
 
 SoundLocation SoundSystem::LocateSound(const std::string& name) const {
     SoundLocation location;
@@ -70,8 +72,8 @@ SoundLocation SoundSystem::LocateSound(const std::string& name) const {
                     static_cast<uint64_t>(std::max(entry->length, 0))};
     } else if (const auto separator = name.find("::"); separator != std::string::npos) {
         const std::string region = name.substr(name.rfind("::") + 2);
-        const std::string afterStar = name.substr(name.rfind('*') == std::string::npos ? name.size()
-                                                                                        : name.rfind('*') + 1);
+        const std::string afterStar =
+            name.substr(name.rfind('*') == std::string::npos ? name.size() : name.rfind('*') + 1);
         location.file = name.substr(0, separator);
         location.offset = RegionNumber(region.substr(0, region.find('*')));
         location.length = RegionNumber(afterStar.substr(0, afterStar.find(" \"")));
@@ -93,10 +95,14 @@ EffectClass SoundSystem::ClassOf(const std::string& name) const {
 int16_t SoundSystem::ClassVolume(EffectClass effectClass) const {
     const Settings& settings = game_->settings;
     switch (effectClass) {
-    case EffectClass::Background: return settings.volumeBackground;
-    case EffectClass::Click: return settings.volumeClicks;
-    case EffectClass::Other: return settings.volumeOther;
-    case EffectClass::None: break;
+    case EffectClass::Background:
+        return settings.volumeBackground;
+    case EffectClass::Click:
+        return settings.volumeClicks;
+    case EffectClass::Other:
+        return settings.volumeOther;
+    case EffectClass::None:
+        break;
     }
     return 0;
 }

@@ -11,7 +11,9 @@ TEST(MusicWindowTexts, RowsPositionsAndTitles) {
     EXPECT_EQ(TrackRowText("/home/a/Meine Musik/Abend_an_der_Bar.ogg"), "Abend an der Bar");
     EXPECT_EQ(TrackRowText("C:\\Musik\\lobby.v2.xm"), "lobby.v2");
     EXPECT_EQ(TrackRowText("/x/sound.bnk::10*20 \"Lobby_Jazz"), "Lobby Jazz");
-    EXPECT_EQ(TrackRowText("/x/sound.bnk::10*20 \"Alben/Zwei\x1F" "Drei.mp3"), "Drei");
+    EXPECT_EQ(TrackRowText("/x/sound.bnk::10*20 \"Alben/Zwei\x1F"
+                           "Drei.mp3"),
+              "Drei");
 
     EXPECT_EQ(ModulePositionText(0, 5), "Order 01 / 05");
     EXPECT_EQ(ModulePositionText(11, 12), "Order 12 / 12");

@@ -90,7 +90,8 @@ TEST_F(MusicPlayerTest, CompressorFollowsTheSettingAndTheModulesOwnWord) {
         bool compressed;
     };
     // 1 a.umx (module), 4 d.ogg (stream), 12 l.xm (module marked as compressed already)
-    for (const Case& c : {Case{1, 0, true}, {1, 3, false}, {2, 0, false}, {2, 3, true}, {3, 11, false}, {0, 3, false}}) {
+    for (const Case& c :
+         {Case{1, 0, true}, {1, 3, false}, {2, 0, false}, {2, 3, true}, {3, 11, false}, {0, 3, false}}) {
         game.settings.compressMusic = c.compressMusic;
         game.settings.currentSong = c.song;
         music.NextTrack();
@@ -147,14 +148,18 @@ TEST_F(MusicPlayerTest, TimerMovesOnOnlyWhenNothingIsActive) {
 
 TEST_F(MusicPlayerTest, UnplayableListStopsAfterOnePass) {
     WriteFile(root / "Data" / "music.hmp", "a.xm\nb.ogg\nc.mod\nreadme.txt\n");
-    for (const char* name : {"a.xm", "b.ogg", "c.mod", "readme.txt"}) WriteFile(root / "Data" / name, "x");
+    for (const char* name : {"a.xm", "b.ogg", "c.mod", "readme.txt"})
+        WriteFile(root / "Data" / name, "x");
     library.unloadable = {"a.xm", "b.ogg", "c.mod"};
     Start();
     music.NextTrack();
-    for (int tick = 0; tick < 20; ++tick) music.MusicTimerTick();
+    for (int tick = 0; tick < 20; ++tick)
+        music.MusicTimerTick();
     EXPECT_EQ(std::count_if(library.calls.begin(), library.calls.end(),
-                            [](const std::string& call) { return call.find("Load") != std::string::npos ||
-                                                                 call.find("Create") != std::string::npos; }),
+                            [](const std::string& call) {
+                                return call.find("Load") != std::string::npos ||
+                                       call.find("Create") != std::string::npos;
+                            }),
               3);
     EXPECT_EQ(music.musicKind(), MusicKind::None);
 
@@ -165,7 +170,8 @@ TEST_F(MusicPlayerTest, UnplayableListStopsAfterOnePass) {
 
 TEST_F(MusicPlayerTest, ListWithoutMusicNeverLoops) {
     WriteFile(root / "Data" / "music.hmp", "readme.txt\nnotes.txt\n");
-    for (const char* name : {"readme.txt", "notes.txt"}) WriteFile(root / "Data" / name, "x");
+    for (const char* name : {"readme.txt", "notes.txt"})
+        WriteFile(root / "Data" / name, "x");
     Start();
     music.NextTrack();
     music.PlayTrack(1);

@@ -13,10 +13,16 @@ TEST(Playlist, WildcardsIgnoreCase) {
         const char* pattern;
         bool matches;
     };
-    for (const Case& c : {Case{"Lobby.XM", "*.xm", true}, {"lobby.xm.bak", "*.xm", false}, {"a.it", "*.it", true},
-                          {"Zimmer 12.mp3", "zimmer ??.mp3", true}, {"Zimmer 1.mp3", "zimmer ??.mp3", false},
-                          {"Übung.ogg", "ü*.OGG", true}, {"File1=x.mp3", "file*=*", true},
-                          {"NumberOfEntries=2", "file*=*", false}, {"x", "*", true}, {"", "*", true}})
+    for (const Case& c : {Case{"Lobby.XM", "*.xm", true},
+                          {"lobby.xm.bak", "*.xm", false},
+                          {"a.it", "*.it", true},
+                          {"Zimmer 12.mp3", "zimmer ??.mp3", true},
+                          {"Zimmer 1.mp3", "zimmer ??.mp3", false},
+                          {"Übung.ogg", "ü*.OGG", true},
+                          {"File1=x.mp3", "file*=*", true},
+                          {"NumberOfEntries=2", "file*=*", false},
+                          {"x", "*", true},
+                          {"", "*", true}})
         EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
 }
 
@@ -25,16 +31,20 @@ TEST(Playlist, EndingsTellModulesFromStreams) {
         EXPECT_TRUE(IsModuleEnding(module)) << module;
         EXPECT_FALSE(IsStreamEnding(module)) << module;
     }
-    for (const char* stream : {"a.mp1", "b.mp2", "c.MP3", "d.ogg", "e.wav"}) EXPECT_TRUE(IsStreamEnding(stream));
-    for (const char* other : {"bit", "a.txt", "x", ""}) EXPECT_FALSE(IsModuleEnding(other) || IsStreamEnding(other));
+    for (const char* stream : {"a.mp1", "b.mp2", "c.MP3", "d.ogg", "e.wav"})
+        EXPECT_TRUE(IsStreamEnding(stream));
+    for (const char* other : {"bit", "a.txt", "x", ""})
+        EXPECT_FALSE(IsModuleEnding(other) || IsStreamEnding(other));
     EXPECT_TRUE(IsModuleEnding("song.unmo3")); // only the last three letters count
 }
 
 TEST(Playlist, SortsByFileNameIgnoringFolderAndCase) {
     Playlist list;
-    for (const char* entry : {"/z/beta.ogg", "/a/Gamma.xm", "C:\\x\\alpha.mp3", "/m/ALPHA2.it"}) list.Add(entry);
+    for (const char* entry : {"/z/beta.ogg", "/a/Gamma.xm", "C:\\x\\alpha.mp3", "/m/ALPHA2.it"})
+        list.Add(entry);
     list.Sort();
-    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"C:\\x\\alpha.mp3", "/m/ALPHA2.it", "/z/beta.ogg", "/a/Gamma.xm"}));
+    EXPECT_EQ(list.Entries(),
+              (std::vector<std::string>{"C:\\x\\alpha.mp3", "/m/ALPHA2.it", "/z/beta.ogg", "/a/Gamma.xm"}));
     EXPECT_EQ(FileNamePart("C:\\x/y\\name.ogg"), "name.ogg");
     EXPECT_EQ(list.Entry(0), "");
     EXPECT_EQ(list.Entry(5), "");

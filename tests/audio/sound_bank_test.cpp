@@ -23,7 +23,8 @@ protected:
 std::string Entry(std::string name, uint32_t offset, uint32_t length) {
     name.resize(24, '\0');
     for (uint32_t value : {offset, length})
-        for (int i = 0; i < 4; ++i) name.push_back(static_cast<char>(value >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            name.push_back(static_cast<char>(value >> (8 * i)));
     return name;
 }
 
@@ -38,7 +39,9 @@ TEST_F(SoundBankTest, WrittenBankFindsEveryEntrysBytes) {
     SoundBank bank;
     ASSERT_TRUE(bank.Load(file));
     ASSERT_EQ(bank.Entries().size(), 3u);
-    for (const auto& [name, data] : {std::pair{"KLICK.WAV", "RIFF1"}, {"kühlraum.ogg", "OggS22"}, {"KÜHLRAUM.OGG", "OggS22"},
+    for (const auto& [name, data] : {std::pair{"KLICK.WAV", "RIFF1"},
+                                     {"kühlraum.ogg", "OggS22"},
+                                     {"KÜHLRAUM.OGG", "OggS22"},
                                      {longName.c_str(), "L"}}) {
         const auto entry = bank.Find(name);
         ASSERT_TRUE(entry) << name;

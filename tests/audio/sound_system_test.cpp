@@ -55,7 +55,8 @@ TEST_F(SoundSystemTest, StartFailuresAreToldAndLeaveTheGameSilent) {
 TEST_F(SoundSystemTest, SlotZeroHandsOutTheSlotsInTurn) {
     Start();
     std::vector<int> slots;
-    for (int i = 0; i < 10; ++i) slots.push_back(sound.PlaySound("Bauen.ogg", 0, 0, true));
+    for (int i = 0; i < 10; ++i)
+        slots.push_back(sound.PlaySound("Bauen.ogg", 0, 0, true));
     EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
     EXPECT_EQ(sound.PlaySound("Bauen.ogg", 0, 5, true), 5);
     EXPECT_EQ(sound.PlaySound("Bauen.ogg", 0, 0, true), 2); // the counter is kept across calls
@@ -71,7 +72,8 @@ TEST_F(SoundSystemTest, EffectsLoadFromTheBankWithTheirClassVolume) {
         EffectClass effectClass;
         float volume;
     };
-    for (const Case& c : {Case{"Klick.wav", EffectClass::Click, 0.2f}, {"Treff.ogg", EffectClass::Background, 0.3f},
+    for (const Case& c : {Case{"Klick.wav", EffectClass::Click, 0.2f},
+                          {"Treff.ogg", EffectClass::Background, 0.3f},
                           {"BAUEN.OGG", EffectClass::Other, 0.9f}}) {
         sound.PlaySound(c.name, 4, 6, true);
         const EffectSlot& slot = sound.Slot(6);

@@ -106,7 +106,8 @@ TEST(MainLoop, ChristmasMusicAtOneOnTheTwentyFourth) {
         int day;
         bool plays;
     };
-    for (const Case c : {Case{true, 50, 24, true}, {false, 50, 24, false}, {true, 0, 24, false}, {true, 50, 23, false}}) {
+    for (const Case c :
+         {Case{true, 50, 24, true}, {false, 50, 24, false}, {true, 0, 24, false}, {true, 50, 23, false}}) {
         testing::TestGame t;
         t.Found(1);
         t.game.settings.musicState = c.musicState;

@@ -27,6 +27,7 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutHarm) {
     EXPECT_GT(ReplayFolder("savegame", fuzz::ReadSavegame), 0);
     EXPECT_GT(ReplayFolder("ini", fuzz::ReadIni), 0);
     EXPECT_GT(ReplayFolder("log_line", fuzz::ReadLogLine), 0);
+    EXPECT_GT(ReplayFolder("sound_bank", fuzz::ReadSoundBank), 0);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-// What the fuzzers feed outside bytes into: the savegame reader, the INI reader and the log-line
-// reader. The corpus replay test runs the same functions on every stored input.
+// What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line
+// reader and the sound bank's directory. The corpus replay test runs the same functions on every stored input.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "audio/sound_bank.h"
 #include "core/game_state.h"
 #include "persistence/savegame_format.h"
 #include "shell/ini_file.h"
@@ -14,13 +15,15 @@
 namespace velmora::fuzz {
 
 inline void ReadSavegame(const uint8_t* data, std::size_t size) {
-    const DecodeResult result = DecodeSavegame(std::string_view(reinterpret_cast<const char*>(data), size), GameState{});
+    const DecodeResult result =
+        DecodeSavegame(std::string_view(reinterpret_cast<const char*>(data), size), GameState{});
     if (!result.content) return;
     // Whatever was read must stay inside the grid.
     const HotelGrid& grid = result.content->grid;
     for (int k = 1; k <= grid.SiteCount(); ++k) {
         const ConstructionSite& site = grid.constructionSites[k];
-        if (!InGrid(site.topFloor, site.leftColumn) || !InGrid(site.topFloor - site.height + 1, site.leftColumn + site.width - 1))
+        if (!InGrid(site.topFloor, site.leftColumn) ||
+            !InGrid(site.topFloor - site.height + 1, site.leftColumn + site.width - 1))
             __builtin_trap();
     }
 }
@@ -39,6 +42,16 @@ inline void ReadLogLine(const uint8_t* data, std::size_t size) {
     (void)ParseLogLine(text);
     (void)ParsePositionText(text, true);
     (void)ParsePositionText(text, false);
+}
+
+inline void ReadSoundBank(const uint8_t* data, std::size_t size) {
+    SoundBank bank;
+    (void)bank.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Every name in the directory must be found again, as itself.
+    for (const SoundBankEntry& entry : bank.Entries()) {
+        const auto found = bank.Find(entry.name);
+        if (!found || found->name != entry.name) __builtin_trap();
+    }
 }
 
 } // namespace velmora::fuzz

@@ -40,7 +40,7 @@ public:
     bool initSucceeds = true;
     bool startSucceeds = true;
     bool playSucceeds = true;
-    std::vector<std::string> unloadable;                          // file names that fail to load
+    std::vector<std::string> unloadable;                        // file names that fail to load
     std::map<std::string, std::vector<std::string>> tagsByFile; // file name -> tags of any kind
 
     std::map<AudioHandle, Object> objects;
@@ -56,7 +56,8 @@ public:
         for (auto& [handle, object] : objects) {
             if (!object.sliding) continue;
             object.sliding = false;
-            for (auto& sync : object.slideSyncs) pending_.push_back({sync.callback, handle, sync.user});
+            for (auto& sync : object.slideSyncs)
+                pending_.push_back({sync.callback, handle, sync.user});
         }
     }
     // A channel that came to its end.
@@ -212,7 +213,8 @@ public:
     void DispatchNotifications() override {
         auto pending = std::move(pending_);
         pending_.clear();
-        for (auto& event : pending) event.callback(0, event.channel, event.user);
+        for (auto& event : pending)
+            event.callback(0, event.channel, event.user);
     }
 
 private:

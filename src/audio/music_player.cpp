@@ -152,6 +152,11 @@ void MusicPlayer::StopMusic() {
     musicKind_ = MusicKind::None;
 }
 
+void MusicPlayer::FadeOutMusic(uint32_t milliseconds) {
+    sound_.Library().ChannelSlideAttribute(moduleChannel_, kAttribVolume, 0.0f, milliseconds);
+    sound_.Library().ChannelSlideAttribute(streamChannel_, kAttribVolume, 0.0f, milliseconds);
+}
+
 void MusicPlayer::MusicTimerTick() {
     if (!sound_.soundEnabled()) return;
     AudioLibrary& library = sound_.Library();

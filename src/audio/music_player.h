@@ -29,6 +29,8 @@ public:
     void PlayModule(const std::string& path);
     void PlayStream(const std::string& path);
     void StopMusic();
+    // Slides the module and the stream to silence (the goodbye at shutdown).
+    void FadeOutMusic(uint32_t milliseconds);
     void MusicTimerTick();
     std::string GetTrackTitle(AudioHandle channel);
     // Attaches or removes the compressor of the loaded module (Module) or stream (Stream)

@@ -190,6 +190,15 @@ TEST_F(MusicPlayerTest, JinglesComeFromTheBank) {
     EXPECT_EQ(music.musicKind(), MusicKind::None);
 }
 
+TEST_F(MusicPlayerTest, FadeOutSlidesThePlayingPieceToSilence) {
+    WriteMusic();
+    Start();
+    music.NextTrack();
+    music.FadeOutMusic(500);
+    EXPECT_EQ(library.calls.back(), "Slide a.umx 500");
+    EXPECT_TRUE(library.ChannelIsSliding(music.ModuleChannel(), kAttribVolume));
+}
+
 TEST_F(MusicPlayerTest, TrackTitleFromStreamTags) {
     Start();
     WriteFile(root / "Data" / "t.ogg", "x");

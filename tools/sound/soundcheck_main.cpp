@@ -1,0 +1,187 @@
+// velmora-soundcheck: checks the built sound data of a Data folder (run by ctest).
+//   velmora-soundcheck <Data folder>
+// Prints one line per sound (seconds, peak and RMS in dBFS) and every fault; exit code 1 on faults.
+#include "audio/sound_bank.h"
+#include "effects.h"
+#include "file_bytes.h"
+#include "module_render.h"
+#include "sound_check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace velmora::sound;
+namespace fs = std::filesystem;
+
+constexpr double kMaxPeak = 0.99;     // below full scale, with room for the decoder's ripple
+constexpr double kSilentRms = 0.003;  // about -50 dBFS
+constexpr double kClickSeconds = 0.5; // interface sounds stay short
+constexpr double kJingleSeconds = 15; // the jingles end
+constexpr double kPieceSeconds = 60;  // a playlist piece plays a minute before it repeats
+constexpr int kAmbienceSections = 5;
+constexpr double kModuleRenderSeconds = 600;
+
+int faults = 0;
+
+void Fault(const std::string& name, const std::string& what) {
+    std::printf("FAULT %s: %s\n", name.c_str(), what.c_str());
+    ++faults;
+}
+
+double Db(double value) {
+    return value > 0 ? 20 * std::log10(value) : -200;
+}
+
+std::string Latin1ToUtf8(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else
+            out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::map<std::string, std::vector<std::uint8_t>> ReadBank(const fs::path& path) {
+    const std::vector<std::uint8_t> bank = ReadFileBytes(path.string());
+    auto number = [&](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | bank.at(at + i);
+        return value;
+    };
+    std::map<std::string, std::vector<std::uint8_t>> entries;
+    const std::uint32_t count = number(0, 2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t at = 2 + velmora::kSoundBankEntryBytes * i;
+        std::string name(bank.begin() + at, bank.begin() + at + velmora::kSoundBankNameBytes);
+        name = name.substr(0, name.find('\0'));
+        const std::uint32_t offset = number(at + 24, 4), length = number(at + 28, 4);
+        if (std::size_t(offset) + length > bank.size())
+            throw std::runtime_error("entry " + name + " runs past the bank's end");
+        entries[Latin1ToUtf8(name)] = std::vector<std::uint8_t>(bank.begin() + offset, bank.begin() + offset + length);
+    }
+    return entries;
+}
+
+std::string IniValue(const fs::path& path, const std::string& key) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return {};
+}
+
+bool EndsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+bool IsStream(const std::string& name) {
+    return EndsWith(name, ".ogg") || EndsWith(name, ".wav");
+}
+
+// Decodes and measures one sound file or module; returns its length in seconds (0 when broken).
+double CheckOne(const std::string& name, const std::vector<std::uint8_t>& bytes, bool loop, std::string* message) {
+    try {
+        double seconds = 0;
+        Level level;
+        if (IsStream(name)) {
+            const DecodedSound sound = DecodeSound(bytes);
+            seconds = double(sound.samples.size()) / sound.channels / sound.rate;
+            level = Measure(sound.samples);
+            if (sound.rate != 44100) Fault(name, "not 44100 Hz");
+            std::string detail;
+            if (loop && !LoopsSeamlessly(sound, detail)) Fault(name, "loop is not seamless: " + detail);
+            if (message) *message = "title: " + sound.title + "\rauthor: " + sound.artist;
+        } else {
+            const RenderedModule module = RenderModule(bytes, kModuleRenderSeconds);
+            seconds = module.duration_seconds;
+            level = Measure(module.stereo);
+            if (message) *message = module.message;
+        }
+        std::printf("%-18s %7.2f s  peak %6.1f dB  rms %6.1f dB%s\n", name.c_str(), seconds, Db(level.peak),
+                    Db(level.rms), loop ? "  loop" : "");
+        if (level.peak >= kMaxPeak) Fault(name, "peaks at full scale");
+        if (level.rms < kSilentRms) Fault(name, "is (nearly) silent");
+        return seconds;
+    } catch (const std::exception& error) {
+        Fault(name, error.what());
+        return 0;
+    }
+}
+
+void CheckAmbience(const std::vector<std::uint8_t>& bytes) {
+    for (int section = 0; section < kAmbienceSections; ++section) {
+        const std::vector<int> orders = SectionOrders(bytes, section);
+        if (orders.empty()) Fault("Ambience.mo3", "section " + std::to_string(section) + " does not loop to its start");
+        for (int order : orders) {
+            if (order != section && order < kAmbienceSections) {
+                Fault("Ambience.mo3",
+                      "section " + std::to_string(section) + " runs into section " + std::to_string(order));
+            }
+        }
+    }
+}
+
+void CheckPlaylist(const fs::path& data) {
+    std::ifstream list(data / "music.hmp");
+    if (!list) return Fault("music.hmp", "missing");
+    int pieces = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        ++pieces;
+        std::string message;
+        const fs::path file = data / line;
+        if (!fs::exists(file)) {
+            Fault(line, "listed in music.hmp but missing");
+            continue;
+        }
+        const double seconds = CheckOne(line, ReadFileBytes(file.string()), false, &message);
+        if (seconds < kPieceSeconds) Fault(line, "shorter than a minute");
+        if (message.rfind("title: ", 0) != 0 || message.size() < 8 ||
+            message.find("author: Velmora") == std::string::npos) {
+            Fault(line, "has no title and author");
+        }
+    }
+    if (pieces < 4) Fault("music.hmp", "lists fewer than four pieces");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velmora-soundcheck <Data folder>\n");
+        return 2;
+    }
+    const fs::path data = argv[1];
+    try {
+        std::set<std::string> loops;
+        for (const EffectRecipe& recipe : EffectRecipes()) {
+            if (recipe.loop) loops.insert(recipe.name);
+        }
+        const std::string clicks = IniValue(data / "sound.cfg", "Click");
+        for (const auto& [name, bytes] : ReadBank(data / "sound.bnk")) {
+            const double seconds = CheckOne(name, bytes, loops.count(name) > 0, nullptr);
+            if (clicks.find(name) != std::string::npos && seconds > kClickSeconds) Fault(name, "too long for a click");
+            if ((name == "Loose.mo3" || name == "GameOver.mo3" || name == "fanfare.ogg") && seconds > kJingleSeconds) {
+                Fault(name, "does not end soon");
+            }
+            if (name == "Ambience.mo3") CheckAmbience(bytes);
+        }
+        if (clicks.empty()) Fault("sound.cfg", "no Click list");
+        CheckPlaylist(data);
+    } catch (const std::exception& error) {
+        Fault(argv[1], error.what());
+    }
+    std::printf("%d fault(s)\n", faults);
+    return faults ? 1 : 0;
+}

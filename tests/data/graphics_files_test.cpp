@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kImages = fs::path(VELMORA_PROGRAM_DIR) / "Data" / "Images";
-constexpr int kTextureCount = 55;  // texture numbers 0..54
+constexpr int kTextureCount = 55; // texture numbers 0..54
 
 // The names of graphics.ini: records of three comma- or line-separated fields, the name first;
 // reading stops at the first empty name.
@@ -35,7 +35,8 @@ std::vector<std::string> ReadNames(const fs::path& path) {
         }
     }
     std::vector<std::string> names;
-    for (std::size_t i = 0; i + 2 < fields.size() && !fields[i].empty(); i += 3) names.push_back(fields[i]);
+    for (std::size_t i = 0; i + 2 < fields.size() && !fields[i].empty(); i += 3)
+        names.push_back(fields[i]);
     return names;
 }
 
@@ -54,8 +55,8 @@ Size PngSize(const fs::path& path) {
     if (!std::equal(signature.begin(), signature.end(), head.begin())) return {};
     if (std::string(head.begin() + 12, head.begin() + 16) != "IHDR") return {};
     auto big_endian = [&](int at) {
-        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
-               std::uint32_t(head[at + 2]) << 8 | std::uint32_t(head[at + 3]);
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+               std::uint32_t(head[at + 3]);
     };
     return {big_endian(16), big_endian(20)};
 }
@@ -86,5 +87,5 @@ TEST(GraphicsFiles, EveryPictureIsAPngOfItsRoomSize) {
     }
 }
 
-}  // namespace
-}  // namespace velmora
+} // namespace
+} // namespace velmora

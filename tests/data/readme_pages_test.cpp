@@ -22,8 +22,8 @@ const fs::path kProgramFolder = VELMORA_PROGRAM_DIR;
 const fs::path kReadmeFolder = kProgramFolder / "Readme";
 
 // The pages the game and its launchers open, plus the shared style sheet.
-const std::vector<std::string> kPages = {"_Readme.htm",       "prinzip.htm",   "schwierigkeit.htm",
-                                         "einstellungen.htm", "minimap.htm",   "probleme.htm"};
+const std::vector<std::string> kPages = {"_Readme.htm",       "prinzip.htm", "schwierigkeit.htm",
+                                         "einstellungen.htm", "minimap.htm", "probleme.htm"};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,7 +82,8 @@ TEST(ReadmePages, RoomTableListsEveryCataloguedRoomWithItsPrice) {
         const std::string name = catalogue.Read("Velmora", "r" + std::to_string(n), "");
         if (name.empty()) break;
         ++rooms;
-        const std::string price = FormatMoney(ParseNumericValue(catalogue.Read("Velmora", "p" + std::to_string(n), "0")));
+        const std::string price =
+            FormatMoney(ParseNumericValue(catalogue.Read("Velmora", "p" + std::to_string(n), "0")));
         int matches = 0;
         for (const std::string& row : rows) {
             if (row.find("<td>" + name + "</td>") == std::string::npos) continue;

@@ -167,7 +167,10 @@ void AddFiles(Playlist& playlist, const std::string& pattern, const std::string&
 }
 
 void ReadPlaylists(Playlist& playlist, const fs::path& folderPath, const PlaylistFileSink& sink) {
-    const std::string folder = WithTrailingSeparator(folderPath.string());
+    // Entries are made absolute against the folder, so the folder itself must be absolute.
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folderPath, error);
+    const std::string folder = WithTrailingSeparator((error ? folderPath : absolute).string());
     const std::vector<std::string> files = FileNames(folder);
     if (files.empty()) return;
 

@@ -183,6 +183,8 @@ void SoundSystem::LoadAmbience() {
     const SoundLocation location = LocateSound("Ambience.mo3");
     ambienceModule_ = library_.MusicLoad(location.file, location.offset, location.length,
                                          kAmbienceFlags | kAudioUnicodePath, kOutputRate);
+    // Without a module, starting its first section would only try to load it again, and again.
+    if (ambienceModule_ == 0) return;
     SetAmbienceVolume(game_->settings.volumeBackground);
     ambienceSection_ = -1;
     SetAmbiencePattern(0);

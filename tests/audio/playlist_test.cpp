@@ -70,6 +70,18 @@ TEST_F(PlaylistFiles, ListsOfEveryKindAddTheirFiles) {
                                                         f + "sub/three.mp3", f + "pls.wav", f + "sub/four.it"}));
 }
 
+TEST_F(PlaylistFiles, RelativeFolderGivesTheSameFiles) {
+    WriteFile(root / "lists" / "one.xm", "x");
+    WriteFile(root / "lists" / "l.hmp", "one.xm\n");
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    Playlist list;
+    ReadPlaylists(list, "lists", {});
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(list.Entry(1))) << list.Entry(1);
+}
+
 TEST_F(PlaylistFiles, RegionEntriesAreTakenWhole) {
     WriteFile(root / "lists" / "r.hmp", "sound.bnk::100*2000 \"Lobby\"\n");
     Playlist list;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/audio_fixture.h"
 #include "shell/message_style.h"
 
@@ -216,6 +218,16 @@ TEST_F(SoundSystemTest, SilentBackgroundLoadsNoAmbience) {
     sound.LoadAmbience();
     EXPECT_EQ(sound.AmbienceModule(), 0u);
     EXPECT_TRUE(library.objects.empty());
+}
+
+TEST_F(SoundSystemTest, AmbienceThatCannotLoadIsGivenUp) {
+    Start();
+    library.unloadable = {"sound.bnk"};
+    sound.LoadAmbience();
+    sound.SetAmbiencePattern(4);
+    EXPECT_EQ(sound.AmbienceModule(), 0u);
+    EXPECT_EQ(sound.AmbienceSection(), -1);
+    EXPECT_EQ(std::count(library.calls.begin(), library.calls.end(), "MusicLoad sound.bnk"), 2);
 }
 
 TEST_F(SoundSystemTest, FreeAudioSilencesEverything) {

@@ -85,7 +85,10 @@ const std::map<std::string, Preset>& Presets() {
         p["guitar"] = {[] {
                            Random random(102);
                            Mono string = PluckedString(NoteHz(48), 2.2, 0.4, random);
-                           Filter(string, FilterType::LowPass, 3500);
+                           // Nylon strings are mellow: two passes keep the pluck's noise out of the
+                           // top octaves even when chords are played an octave or two higher.
+                           Filter(string, FilterType::LowPass, 3000);
+                           Filter(string, FilterType::LowPass, 3000);
                            Filter(string, FilterType::Peak, 200, 1.0, 3);
                            return string;
                        },
@@ -158,6 +161,9 @@ const std::map<std::string, Preset>& Presets() {
                            Random random(108);
                            Mono shake = Noise(Color::White, 0.12, random);
                            Filter(shake, FilterType::BandPass, 6000, 1.2);
+                           // The band-pass alone leaves a hiss up to the top of the range.
+                           Filter(shake, FilterType::LowPass, 9000);
+                           Filter(shake, FilterType::LowPass, 9000);
                            ApplyGain(shake, [](double t) { return std::sin(kPi * std::min(1.0, t / 0.12)); });
                            return shake;
                        },

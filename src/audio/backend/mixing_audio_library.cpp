@@ -180,13 +180,17 @@ AudioHandle MixingAudioLibrary::MusicLoad(const std::filesystem::path& file, uin
     return handle;
 }
 
-bool MixingAudioLibrary::MusicFree(AudioHandle handle) {
+template <typename Table> bool MixingAudioLibrary::FreeSource(Table& table, AudioHandle handle) {
     std::lock_guard lock(mutex_);
-    const auto found = modules_.find(handle);
-    if (!mixer_ || found == modules_.end()) return false;
+    const auto found = table.find(handle);
+    if (!mixer_ || found == table.end()) return false;
     ForgetChannel(handle);
-    modules_.erase(found);
+    table.erase(found);
     return true;
+}
+
+bool MixingAudioLibrary::MusicFree(AudioHandle handle) {
+    return FreeSource(modules_, handle);
 }
 
 AudioHandle MixingAudioLibrary::StreamCreateFile(const std::filesystem::path& file, uint64_t offset, uint64_t length,
@@ -205,12 +209,7 @@ AudioHandle MixingAudioLibrary::StreamCreateFile(const std::filesystem::path& fi
 }
 
 bool MixingAudioLibrary::StreamFree(AudioHandle handle) {
-    std::lock_guard lock(mutex_);
-    const auto found = streams_.find(handle);
-    if (!mixer_ || found == streams_.end()) return false;
-    ForgetChannel(handle);
-    streams_.erase(found);
-    return true;
+    return FreeSource(streams_, handle);
 }
 
 void MixingAudioLibrary::ForgetChannel(AudioHandle channel) {

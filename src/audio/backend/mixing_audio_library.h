@@ -99,6 +99,8 @@ private:
     AudioHandle NewHandle() { return nextHandle_++; }
     Voice* FindVoice(AudioHandle channel);   // caller holds mutex_
     void ForgetChannel(AudioHandle channel); // its voice, syncs and effects; caller holds mutex_
+    // Frees a module or stream: its channel and its source in `table`.
+    template <typename Table> bool FreeSource(Table& table, AudioHandle handle);
 
     std::mutex mutex_;
     std::unique_ptr<Mixer> mixer_;      // null while not initialised

@@ -69,6 +69,7 @@ public:
     bool SlotIsFading(int slot) override;
     void FadeOutSlot(int slot, int milliseconds) override;
     void StopSlot(int slot) override;
+    void DeliverAudioEvents() override { library_.DispatchNotifications(); }
 
     bool soundEnabled() const { return soundEnabled_; }
     const EffectSlot& Slot(int slot) const { return slots_.at(slot); }

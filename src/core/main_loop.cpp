@@ -57,12 +57,14 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     if (NoGameLoaded(s)) {
         game.clock.Sleep(50);
         game.frontend.ProcessEvents();
+        game.sound.DeliverAudioEvents();
         return 0;
     }
     frameClock.nowTick = game.clock.TickCount();
     const uint32_t elapsed = frameClock.nowTick - frameClock.lastTick;
     if (elapsed < static_cast<uint32_t>(interval)) game.clock.Sleep(interval - static_cast<int>(elapsed));
     game.frontend.ProcessEvents();
+    game.sound.DeliverAudioEvents();
 
     const int n = TicksToRun(frameClock.nowTick, frameClock.lastTick, interval, IsSet(s.suppressCatchUp),
                              game.settings.frameSkipping != 0);

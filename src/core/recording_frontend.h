@@ -79,6 +79,7 @@ public:
     bool slotPlaying[10] = {};
     bool slotFading[10] = {};
     std::vector<std::string> slotCalls;
+    int audioEventDeliveries = 0;
     int PlaySound(const std::string& name, int flags, int slot, bool play) override {
         if (play) played.push_back(name);
         if (slot >= 1 && slot <= 9) {
@@ -95,6 +96,7 @@ public:
         if (slot >= 1 && slot <= 9) slotFading[slot] = true;
         slotCalls.push_back("fade:" + std::to_string(slot) + ":" + std::to_string(milliseconds));
     }
+    void DeliverAudioEvents() override { ++audioEventDeliveries; }
     void StopSlot(int slot) override {
         if (slot >= 1 && slot <= 9) slotPlaying[slot] = slotFading[slot] = false;
         slotCalls.push_back("stop:" + std::to_string(slot));

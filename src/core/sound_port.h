@@ -22,6 +22,8 @@ public:
     // Fades the slot's channel to silence; when the fade ends the slot is stopped and emptied.
     virtual void FadeOutSlot(int slot, int milliseconds) = 0;
     virtual void StopSlot(int slot) = 0;
+    // Runs what the audio has reported since the last call (ended fades), on the game's thread.
+    virtual void DeliverAudioEvents() = 0;
 };
 
 } // namespace velmora

@@ -89,6 +89,7 @@ TEST(MainLoop, NewYearFireworksLoopUntilNineThenFadeOut) {
     RunMainLoopPass(t.game, frameClock);
     RunMainLoopPass(t.game, frameClock); // fading: left alone
     EXPECT_EQ(t.sound.slotCalls, (std::vector<std::string>{"fade:9:500"}));
+    EXPECT_EQ(t.sound.audioEventDeliveries, 4); // every pass hands on the ends of fades
 
     testing::TestGame quiet;
     quiet.Found(1);

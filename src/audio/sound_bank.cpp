@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/game_state.h"
 #include "persistence/atomic_file.h"
 #include "shell/cp1252.h"
 
@@ -22,10 +23,7 @@ void AppendInt(std::string& out, uint32_t value, int bytes) {
 std::string IndexName(const char* raw) {
     std::string name(raw, kSoundBankNameBytes);
     if (const auto nul = name.find('\0'); nul != std::string::npos) name.resize(nul);
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    return Utf8ToLower(Cp1252ToUtf8(name));
+    return Utf8ToLower(Cp1252ToUtf8(TrimSpaces(name)));
 }
 
 } // namespace

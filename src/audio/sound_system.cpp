@@ -113,13 +113,13 @@ int SoundSystem::PlaySound(const std::string& name, int flags, int slot, bool pl
         slot = slotCounter_;
     }
     if (slot < 1 || slot > kEffectSlots) return slot;
+    ReleaseSlot(slot);
     EffectSlot& effect = slots_[slot];
-    library_.ChannelStop(effect.channel);
-    library_.SampleFree(effect.sample);
-    effect = {};
     effect.effectClass = ClassOf(name);
     const int16_t volume = ClassVolume(effect.effectClass);
-    if (volume == 0) return slot;
+    // Without audio nothing would load; the main loop asks for some sounds on every pass, so
+    // don't look for the file each time.
+    if (volume == 0 || !soundEnabled_) return slot;
 
     const SoundLocation location = LocateSound(name);
     effect.sample = library_.SampleLoad(location.file, location.offset, location.length, kPlaybacksPerSample,
@@ -174,21 +174,17 @@ void SoundSystem::StopSlot(int slot) {
 }
 
 void SoundSystem::LoadAmbience() {
-    if (ambienceModule_ != 0) {
-        library_.ChannelStop(ambienceModule_);
-        library_.MusicFree(ambienceModule_);
-        ambienceModule_ = 0;
-    }
-    if (game_->settings.volumeBackground == 0) return;
+    StopAmbience();
+    // The main loop asks for a section on every pass: without audio, don't look for the module each time.
+    if (game_->settings.volumeBackground == 0 || !soundEnabled_) return;
     const SoundLocation location = LocateSound("Ambience.mo3");
     ambienceModule_ = library_.MusicLoad(location.file, location.offset, location.length,
                                          kAmbienceFlags | kAudioUnicodePath, kOutputRate);
     // Without a module, starting its first section would only try to load it again, and again.
     if (ambienceModule_ == 0) return;
     SetAmbienceVolume(game_->settings.volumeBackground);
-    ambienceSection_ = -1;
     SetAmbiencePattern(0);
-    ambienceSection_ = -1;
+    ambienceSection_ = -1; // the first request of the day section starts it afresh
 }
 
 void SoundSystem::SetAmbiencePattern(int section) {

@@ -1,19 +1,19 @@
-// Reads a whole file into memory.
+// Reads a whole file into memory as bytes, for the decoders of the sound tools.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "shell/file_bytes.h"
+
 namespace velmora::sound {
 
 inline std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) throw std::runtime_error("cannot read " + path);
+    return {bytes->begin(), bytes->end()};
 }
 
 } // namespace velmora::sound

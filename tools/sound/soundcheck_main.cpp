@@ -5,6 +5,7 @@
 #include "effects.h"
 #include "file_bytes.h"
 #include "module_render.h"
+#include "shell/cp1252.h"
 #include "sound_check.h"
 
 #include <cmath>
@@ -39,35 +40,18 @@ double Db(double value) {
     return value > 0 ? 20 * std::log10(value) : -200;
 }
 
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else
-            out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
+// Every entry of the bank by its directory name (lower case, as the game looks sounds up).
 std::map<std::string, std::vector<std::uint8_t>> ReadBank(const fs::path& path) {
-    const std::vector<std::uint8_t> bank = ReadFileBytes(path.string());
-    auto number = [&](std::size_t at, int bytes) {
-        std::uint32_t value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = value << 8 | bank.at(at + i);
-        return value;
-    };
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path.string());
+    velmora::SoundBank bank;
+    if (!bank.Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        throw std::runtime_error("the bank's directory is cut short");
     std::map<std::string, std::vector<std::uint8_t>> entries;
-    const std::uint32_t count = number(0, 2);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t at = 2 + velmora::kSoundBankEntryBytes * i;
-        std::string name(bank.begin() + at, bank.begin() + at + velmora::kSoundBankNameBytes);
-        name = name.substr(0, name.find('\0'));
-        const std::uint32_t offset = number(at + 24, 4), length = number(at + 28, 4);
-        if (std::size_t(offset) + length > bank.size())
-            throw std::runtime_error("entry " + name + " runs past the bank's end");
-        entries[Latin1ToUtf8(name)] = std::vector<std::uint8_t>(bank.begin() + offset, bank.begin() + offset + length);
+    for (const velmora::SoundBankEntry& entry : bank.Entries()) {
+        const auto offset = static_cast<std::size_t>(entry.offset), length = static_cast<std::size_t>(entry.length);
+        if (entry.offset < 0 || entry.length < 0 || offset + length > bytes.size())
+            throw std::runtime_error("entry " + entry.name + " runs past the bank's end");
+        entries[entry.name] = std::vector<std::uint8_t>(bytes.begin() + offset, bytes.begin() + offset + length);
     }
     return entries;
 }
@@ -166,16 +150,16 @@ int main(int argc, char** argv) {
     try {
         std::set<std::string> loops;
         for (const EffectRecipe& recipe : EffectRecipes()) {
-            if (recipe.loop) loops.insert(recipe.name);
+            if (recipe.loop) loops.insert(velmora::Utf8ToLower(recipe.name));
         }
-        const std::string clicks = IniValue(data / "sound.cfg", "Click");
+        const std::string clicks = velmora::Utf8ToLower(velmora::Cp1252ToUtf8(IniValue(data / "sound.cfg", "Click")));
         for (const auto& [name, bytes] : ReadBank(data / "sound.bnk")) {
             const double seconds = CheckOne(name, bytes, loops.count(name) > 0, nullptr);
             if (clicks.find(name) != std::string::npos && seconds > kClickSeconds) Fault(name, "too long for a click");
-            if ((name == "Loose.mo3" || name == "GameOver.mo3" || name == "fanfare.ogg") && seconds > kJingleSeconds) {
+            if ((name == "loose.mo3" || name == "gameover.mo3" || name == "fanfare.ogg") && seconds > kJingleSeconds) {
                 Fault(name, "does not end soon");
             }
-            if (name == "Ambience.mo3") CheckAmbience(bytes);
+            if (name == "ambience.mo3") CheckAmbience(bytes);
         }
         if (clicks.empty()) Fault("sound.cfg", "no Click list");
         CheckPlaylist(data);

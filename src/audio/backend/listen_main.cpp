@@ -52,9 +52,8 @@ private:
     size_t total_ = 0;
 };
 
-void PlayEffects(MixingAudioLibrary& audio, Recorder& recorder, const std::filesystem::path& bankFile) {
-    SoundBank bank;
-    if (!bank.Load(bankFile)) std::printf("sound bank %s unreadable\n", bankFile.c_str());
+void PlayEffects(MixingAudioLibrary& audio, Recorder& recorder, const SoundBank& bank,
+                 const std::filesystem::path& bankFile) {
     for (const SoundBankEntry& entry : bank.Entries()) {
         const AudioHandle sample =
             audio.SampleLoad(bankFile, static_cast<uint64_t>(entry.offset), static_cast<uint64_t>(entry.length), 2, 0);
@@ -68,9 +67,8 @@ void PlayEffects(MixingAudioLibrary& audio, Recorder& recorder, const std::files
     }
 }
 
-void PlayAmbience(MixingAudioLibrary& audio, Recorder& recorder, const std::filesystem::path& bankFile) {
-    SoundBank bank;
-    bank.Load(bankFile);
+void PlayAmbience(MixingAudioLibrary& audio, Recorder& recorder, const SoundBank& bank,
+                  const std::filesystem::path& bankFile) {
     const auto entry = bank.Find("Ambience.mo3");
     const AudioHandle music =
         entry ? audio.MusicLoad(bankFile, static_cast<uint64_t>(entry->offset), static_cast<uint64_t>(entry->length),
@@ -163,8 +161,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     Recorder recorder(audio, file.get());
-    PlayEffects(audio, recorder, data / "sound.bnk");
-    PlayAmbience(audio, recorder, data / "sound.bnk");
+    const std::filesystem::path bankFile = data / "sound.bnk";
+    SoundBank bank;
+    if (!bank.Load(bankFile)) std::printf("sound bank %s unreadable\n", bankFile.c_str());
+    PlayEffects(audio, recorder, bank, bankFile);
+    PlayAmbience(audio, recorder, bank, bankFile);
     PlayPlaylist(audio, recorder, data);
     std::printf("%7.2f s  end\n", recorder.Now());
     return 0;

@@ -67,6 +67,11 @@ bool MixingAudioLibrary::Stop() {
     return true;
 }
 
+bool MixingAudioLibrary::IsRunning() {
+    std::lock_guard lock(mutex_);
+    return mixer_ != nullptr;
+}
+
 bool MixingAudioLibrary::SetRunning(bool running) {
     std::lock_guard lock(mutex_);
     if (!mixer_) return false;
@@ -103,11 +108,7 @@ void MixingAudioLibrary::RenderLocked(float* out, size_t frames) {
 
 AudioHandle MixingAudioLibrary::SampleLoad(const std::filesystem::path& file, uint64_t offset, uint64_t length,
                                            int maxPlaybacks, uint32_t flags) {
-    if (maxPlaybacks < 1) return 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (!mixer_) return 0;
-    }
+    if (maxPlaybacks < 1 || !IsRunning()) return 0;
     auto pcm = DecodeRegion(file, offset, length);
     std::lock_guard lock(mutex_);
     if (!pcm || !mixer_) return 0;
@@ -195,10 +196,7 @@ bool MixingAudioLibrary::MusicFree(AudioHandle handle) {
 
 AudioHandle MixingAudioLibrary::StreamCreateFile(const std::filesystem::path& file, uint64_t offset, uint64_t length,
                                                  uint32_t flags) {
-    {
-        std::lock_guard lock(mutex_);
-        if (!mixer_) return 0;
-    }
+    if (!IsRunning()) return 0;
     auto pcm = DecodeRegion(file, offset, length);
     std::lock_guard lock(mutex_);
     if (!pcm || !mixer_) return 0;

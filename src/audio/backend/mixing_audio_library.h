@@ -97,7 +97,9 @@ private:
     bool SetRunning(bool running); // false while not initialised
     void RenderLocked(float* out, size_t frames);
     AudioHandle NewHandle() { return nextHandle_++; }
-    Voice* FindVoice(AudioHandle channel);   // caller holds mutex_
+    Voice* FindVoice(AudioHandle channel); // caller holds mutex_
+    // Initialised (with or without a device); loads check it before decoding outside the mutex.
+    bool IsRunning();
     void ForgetChannel(AudioHandle channel); // its voice, syncs and effects; caller holds mutex_
     // Frees a module or stream: its channel and its source in `table`.
     template <typename Table> bool FreeSource(Table& table, AudioHandle handle);

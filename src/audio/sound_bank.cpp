@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/file_error.h"
 #include "core/game_state.h"
 #include "persistence/atomic_file.h"
 #include "shell/cp1252.h"
@@ -95,9 +96,8 @@ std::string WriteSoundBank(const std::filesystem::path& file, const std::vector<
         bytes += entry.data;
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    std::string error;
-    if (!WriteFileAtomically(file, temporary, bytes, error))
-        return "Die Sounddatei kann nicht geschrieben werden: " + error;
+    if (const AtomicWriteResult written = WriteFileAtomically(file, temporary, bytes); !written)
+        return "Die Sounddatei kann nicht geschrieben werden: " + FileErrorText(written.error);
     return {};
 }
 

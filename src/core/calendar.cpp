@@ -23,27 +23,26 @@ int16_t DaysInMonth(const GameState& state) {
     return DaysInMonth(state.gameMonth, state.gameYear);
 }
 
+// Each unit is carried only when the unit below it rolls over: a value the console typed beyond its
+// range stays until then (an hour of 30 until the next full hour, a day of 40 until midnight, a
+// month of 13 until the change of month).
 CalendarStep AdvanceCalendar(GameState& s) {
     CalendarStep step;
     s.gameMinute = Clamp16(s.gameMinute + 2);
-    if (s.gameMinute > 59) {
-        s.gameMinute = 0;
-        s.gameHour = Clamp16(s.gameHour + 1);
-    }
-    if (s.gameHour > 23) {
-        s.gameDay = Clamp16(s.gameDay + 1);
-        s.gameHour = 0;
-        step.dayChanged = true;
-    }
-    if (s.gameDay > DaysInMonth(s)) {
-        s.gameMonth = Clamp16(s.gameMonth + 1);
-        s.gameDay = 1;
-        step.monthChanged = true;
-    }
-    if (s.gameMonth > 12) {
-        s.gameYear = Clamp16(s.gameYear + 1);
-        s.gameMonth = 1;
-    }
+    if (s.gameMinute <= 59) return step;
+    s.gameMinute = 0;
+    s.gameHour = Clamp16(s.gameHour + 1);
+    if (s.gameHour <= 23) return step;
+    s.gameDay = Clamp16(s.gameDay + 1);
+    s.gameHour = 0;
+    step.dayChanged = true;
+    if (s.gameDay <= DaysInMonth(s)) return step;
+    s.gameMonth = Clamp16(s.gameMonth + 1);
+    s.gameDay = 1;
+    step.monthChanged = true;
+    if (s.gameMonth <= 12) return step;
+    s.gameYear = Clamp16(s.gameYear + 1);
+    s.gameMonth = 1;
     return step;
 }
 

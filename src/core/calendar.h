@@ -17,7 +17,8 @@ struct CalendarStep {
     bool dayChanged = false;
     bool monthChanged = false;
 };
-// Moves the clock on by two minutes and carries into hour, day, month and year.
+// Moves the clock on by two minutes and carries into hour, day, month and year, each when the unit
+// below it rolls over.
 CalendarStep AdvanceCalendar(GameState& state);
 
 void UpdateDaylight(GameState& state);

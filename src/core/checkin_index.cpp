@@ -7,7 +7,10 @@ namespace velmora {
 
 namespace {
 
-bool Fits(const HotelGrid& grid, int cell, const std::string& wishes) {
+// The cell still holds the room it was listed for: window events between two guests may have
+// demolished it.
+bool Fits(const HotelGrid& grid, int cell, int32_t code, const std::string& wishes) {
+    if (grid.roomGrid.Cells()[cell] != code) return false;
     if (grid.occupiedGrid.Cells()[cell] != 0 || grid.lockedGrid.Cells()[cell] != 0) return false;
     const std::string& marks = grid.amenityGrid.Cells()[cell];
     for (char wish : wishes)
@@ -50,7 +53,7 @@ CheckInResult CheckInIndex::TryCheckIn(Game& game, int32_t code, double price, i
     if (IsGuestRoomCode(code)) {
         const std::vector<int>& cells = cells_[code - kSingleRoom];
         std::size_t& cursor = cursors_[{code, wishes}];
-        while (cursor < cells.size() && !Fits(grid, cells[cursor], wishes))
+        while (cursor < cells.size() && !Fits(grid, cells[cursor], code, wishes))
             ++cursor;
         if (cursor < cells.size()) found = cells[cursor];
     }

@@ -3,7 +3,8 @@
 // index keeps, per guest-room code, the cells of that code in scan order, and per (code, wishes)
 // a cursor before which no cell fits. During the check-in cells only ever stop fitting (a guest
 // moves in), so the first fitting cell after the cursor is the one the plain scan would take.
-// Anything that can make a cell fit again raises the grid's revision, which rebuilds the index.
+// Anything that can make a cell fit again or change its room raises the grid's revision, which
+// rebuilds the index; a listed cell is also checked for its room, whatever happened meanwhile.
 #pragma once
 
 #include <array>

@@ -79,7 +79,9 @@ void ControlConsole::TimeLostFocus() {
 
 void ControlConsole::MoneyLostFocus() {
     if (!moneyEdited_) return;
-    const double value = ParseNumericValue(money);
+    // A number longer than any balance would reach the history as infinity; the box means "as much
+    // as possible" then.
+    const double value = std::min(ParseNumericValue(money), kMoneyCap);
     const double current = game_.state.money;
     if (value < current) AddExpense(game_, current - value);
     if (value > current) AddIncome(game_, value - current);

@@ -51,6 +51,7 @@ void GameOver(Game& game) {
     game.state.money = kNoGameMoney;
     game.state.gameLost = true;
     ExitBuildModes(game);
+    game.frontend.SetGameCommandsEnabled(false);
     if (game.settings.musicState) game.sound.PlayJingle("GameOver.mo3", false, 0);
     game.frontend.PlayGameOver();
 }

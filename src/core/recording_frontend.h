@@ -2,6 +2,7 @@
 // its default button, as a player who presses Enter would. Used by the simulator and the tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     std::string landscapeLoaded;
     // When set, message boxes return this instead of the default button.
     int forcedAnswer = 0;
+    // Runs where the game lets pending window events run: a test plays the player acting meanwhile.
+    std::function<void()> onProcessEvents;
 
     // From now on the star inspection is clicked through ("Weiter" until it closes) and its texts
     // are recorded as messages of kind "inspection".
@@ -62,7 +65,9 @@ public:
     void OpenStarInspection() override;
     void OpenFoodOrder() override { ++foodOrdersOpened; }
     void PlayGameOver() override { ++gameOversPlayed; }
-    void ProcessEvents() override {}
+    void ProcessEvents() override {
+        if (onProcessEvents) onProcessEvents();
+    }
     void OpenSavegameImport(int) override { ++savegameImportsOpened; }
     void SetSaveProgress(int, int) override {}
     void SetGameCommandsEnabled(bool enabled) override { gameCommandsEnabled = enabled; }

@@ -99,7 +99,7 @@ void PlaceRoom(Game& game) {
     for (int c = cell.column; c < cell.column + room.width; ++c) {
         for (int f = cell.floor; f > cell.floor - room.height; --f) {
             if (grid.roomGrid(f, c) == kEmptyRoom) price -= credit;
-            grid.roomGrid(f, c) = kConstructionSite;
+            grid.SetRoomCode(f, c, kConstructionSite);
             grid.siteGrid(f, c) = static_cast<int16_t>(k);
             grid.lockedGrid(f, c) = -1;
         }
@@ -145,7 +145,7 @@ void CompleteSite(Game& game, int k) {
     for (int f = site.topFloor; f > site.topFloor - site.height; --f) {
         for (int c = site.leftColumn; c < site.leftColumn + site.width; ++c) {
             if (!InGrid(f, c)) continue;
-            grid.roomGrid(f, c) = site.roomCode;
+            grid.SetRoomCode(f, c, site.roomCode);
             grid.occupiedGrid(f, c) = 0;
             grid.nightsGrid(f, c) = 0;
             grid.lockedGrid(f, c) = 0;
@@ -154,7 +154,6 @@ void CompleteSite(Game& game, int k) {
     }
     if (SubjectSite(game.infoSubject) == k) game.frontend.ShowRoomInfo(site.topFloor, site.leftColumn);
     RemoveSite(game, k);
-    ++grid.revision;
 }
 
 } // namespace

@@ -133,13 +133,14 @@ void DemolishRoom(Game& game) {
         grid.nightsGrid(floor, column) = 0;
         mishap = 2;
     }
+    // A cinema marks its coverage from its bottom-left cell and a sports hall from both of its cells,
+    // so their marks cannot be taken back around the anchor: the coverage is rebuilt once they are gone.
+    const bool rebuildCoverage = anchorCode == kCinema || anchorCode == kSportsHall;
     switch (anchorCode) {
     case kLounge:
     case kCasino:
     case kKiosk:
     case kPool:
-    case kCinema:
-    case kSportsHall:
         RemoveAmenityMarks(grid, anchorCode, AmenityRemoveRadius(anchorCode), floor, column);
         break;
     case kCarPark:
@@ -159,10 +160,11 @@ void DemolishRoom(Game& game) {
     if (fp.site > 0) RemoveSite(game, fp.site);
 
     ForFootprint(fp, [&](int f, int c) {
-        grid.roomGrid(f, c) = (HasRoomAbove(grid, f, c) || f < 0) ? kEmptyRoom : kEmptyAir;
+        grid.SetRoomCode(f, c, (HasRoomAbove(grid, f, c) || f < 0) ? kEmptyRoom : kEmptyAir);
         grid.lockedGrid(f, c) = 0;
         grid.siteGrid(f, c) = 0;
     });
+    if (rebuildCoverage) RebuildAmenities(game);
 
     game.sound.PlaySound("Bauen.ogg", 0, 1, true);
     CountRooms(game);

@@ -91,11 +91,16 @@ struct HotelGrid {
     // Slot 0 exists and is never used, so the number of sites is size() - 1.
     std::vector<ConstructionSite> constructionSites{1};
 
-    // Raised whenever a cell may have become fit for a guest (a room finished, unlocked, loaded);
-    // the check-in's room index is rebuilt when it changes.
+    // Raised whenever a cell may have become fit or unfit for a guest (a room placed, finished or
+    // demolished, unlocked, loaded); the check-in's room index is rebuilt when it changes.
     uint32_t revision = 0;
 
     int SiteCount() const { return static_cast<int>(constructionSites.size()) - 1; }
+    // The way the game changes a cell's room: any change may make a cell fit or unfit for a guest.
+    void SetRoomCode(int floor, int column, int32_t code) {
+        roomGrid(floor, column) = code;
+        ++revision;
+    }
     // Floors -2 and -1 untouched ground, the rest empty air, every other layer cleared, no sites.
     void Reset();
 };

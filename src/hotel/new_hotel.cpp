@@ -26,17 +26,17 @@ namespace {
 
 void LayOutStartingHotel(HotelGrid& grid, int chain) {
     grid.Reset();
-    grid.roomGrid(0, 1) = kFixedCell;
-    grid.roomGrid(0, 2) = kEntrance;
-    grid.roomGrid(0, 3) = kKitchen;
-    grid.roomGrid(0, 4) = kKitchen;
-    grid.roomGrid(0, 5) = chain == 2 ? kLounge : kEmptyRoom;
-    grid.roomGrid(1, 2) = kSingleRoom;
-    grid.roomGrid(1, 3) = kDoubleRoom;
-    grid.roomGrid(1, 4) = kSingleRoom;
-    grid.roomGrid(1, 5) = kSingleRoom;
+    grid.SetRoomCode(0, 1, kFixedCell);
+    grid.SetRoomCode(0, 2, kEntrance);
+    grid.SetRoomCode(0, 3, kKitchen);
+    grid.SetRoomCode(0, 4, kKitchen);
+    grid.SetRoomCode(0, 5, chain == 2 ? kLounge : kEmptyRoom);
+    grid.SetRoomCode(1, 2, kSingleRoom);
+    grid.SetRoomCode(1, 3, kDoubleRoom);
+    grid.SetRoomCode(1, 4, kSingleRoom);
+    grid.SetRoomCode(1, 5, kSingleRoom);
     for (int column = 2; column <= 5; ++column)
-        grid.roomGrid(2, column) = kEmptyRoom;
+        grid.SetRoomCode(2, column, kEmptyRoom);
 }
 
 void ResetGameState(Game& game) {
@@ -91,6 +91,8 @@ void NewHotel(Game& game) {
     RebuildAmenities(game);
     CountRooms(game);
     game.frontend.SetStatusText("Willkommen!");
+    // After a lost game the commands were switched off; the new hotel can be played again.
+    game.frontend.SetGameCommandsEnabled(true);
     game.frontend.UpdateTitle();
     ValidateMenu(game);
     game.frontend.LoadLandscape(s.landscapeSet);

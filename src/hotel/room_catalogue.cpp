@@ -1,5 +1,7 @@
 #include "hotel/room_catalogue.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/number_format.h"
 #include "core/numeric.h"
@@ -34,12 +36,26 @@ namespace {
 constexpr std::string_view kSection = "Velmora";
 // The catalogue's values are read through a 1280-character buffer.
 constexpr std::size_t kValueLimit = 1279;
+// A room is at least one cell and at most as wide or high as the grid's plot: anything bigger would
+// overflow the placement arithmetic.
+constexpr double kLargestRoomSide = 100;
 
 std::string Read(const IniDocument& ini, const std::string& key, const char* fallback) {
     auto value = ini.Get(kSection, key);
     std::string text = value ? *value : fallback;
     if (text.size() > kValueLimit) text.resize(kValueLimit);
     return text;
+}
+
+// "width|height", each kept within 1 .. 100.
+std::string RoomSize(const std::string& text) {
+    const auto bar = text.find('|');
+    auto side = [](std::string_view value) {
+        return ToInt32(std::clamp(ParseNumericValue(value), 1.0, kLargestRoomSide));
+    };
+    const std::string_view all(text);
+    const std::string_view width = all.substr(0, bar), height = bar == std::string::npos ? "" : all.substr(bar + 1);
+    return std::to_string(side(width)) + "|" + std::to_string(side(height));
 }
 
 } // namespace
@@ -55,7 +71,7 @@ std::vector<BuildMenuEntry> ReadBuildMenu(const std::filesystem::path& catalogue
         const std::string starsText = Read(ini, "s" + number, "0");
         const std::string graphic = Read(ini, "g" + number, "0|0");
         const std::string floors = Read(ini, "l" + number, "-2|100");
-        const std::string size = Read(ini, "z" + number, "1|1");
+        const std::string size = RoomSize(Read(ini, "z" + number, "1|1"));
         const double days = ParseNumericValue(Read(ini, "t" + number, "0"));
         double minutes = RoundHalfEven(days * 1440 * BuildTimeFactor(difficulty));
         if (minutes == 0) minutes = 2;

@@ -1,13 +1,16 @@
 #include "persistence/atomic_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace velmora {
 
 namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -31,28 +34,25 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                         std::string_view content, std::string& error) {
+AtomicWriteResult WriteFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                      std::string_view content) {
+    AtomicWriteResult result;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+        result.error = LastError();
+        return result;
     }
+    result.temporaryCreated = true;
     const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        error = std::strerror(written ? errno : savedErrno);
+    if (!written) result.error = LastError();
+    if (::close(fd) != 0 && written) result.error = LastError();
+    if (!result.error && ::rename(temporary.c_str(), target.c_str()) != 0) result.error = LastError();
+    if (result.error) {
         ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
+        return result;
     }
     SyncFolder(target.parent_path());
-    return true;
+    return result;
 }
 
 } // namespace velmora

@@ -3,13 +3,19 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora {
 
-// False with a description when any step fails; the target is then as it was.
-bool WriteFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                         std::string_view content, std::string& error);
+struct AtomicWriteResult {
+    std::error_code error;         // empty when the target holds the new content
+    bool temporaryCreated = false; // false: the temporary file could not even be made
+    explicit operator bool() const { return !error; }
+};
+
+// On failure the target is as it was and the temporary file is gone.
+AtomicWriteResult WriteFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                      std::string_view content);
 
 } // namespace velmora

@@ -29,6 +29,8 @@ bool SaveGame(Game& game, const std::filesystem::path& file);
 // Replaces the running game by the file's hotel. On failure the message has been shown and the
 // running game is exactly as it was.
 LoadResult LoadGame(Game& game, const std::filesystem::path& file);
+// LoadGame for bytes already read from `file`.
+LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::filesystem::path& file);
 
 // The bytes of a version-13 savegame of the game, or nothing with a description when a value
 // does not fit its field.

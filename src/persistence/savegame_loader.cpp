@@ -32,7 +32,10 @@ void Install(Game& game, SavegameContent&& content) {
     s.quitRequested = running.quitRequested;
     s.cheatStartFlag = running.cheatStartFlag;
     s.gameLost = false;
+    // The revision keeps rising, so nothing that indexed the old grid takes the new one for it.
+    const uint32_t revision = game.grid.revision;
     game.grid = std::move(content.grid);
+    game.grid.revision = revision + 1;
     game.viewFloor = content.viewFloor;
     game.viewColumn = content.viewColumn;
     game.eventLog.Clear();
@@ -54,10 +57,13 @@ LoadResult LoadGame(Game& game, const std::filesystem::path& file) {
                       "Ein Fehler trat beim Laden des Spielstands auf:" + kLineBreak +
                           "Die Datei kann nicht gelesen werden. (Fehler 75)",
                       "Fehler");
+    return LoadGameFromBytes(game, *bytes, file);
+}
 
+LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::filesystem::path& file) {
     game.frontend.SetSaveProgress(0, 102);
     game.sound.SetAmbiencePattern(1);
-    DecodeResult decoded = DecodeSavegame(*bytes, game.state);
+    DecodeResult decoded = DecodeSavegame(bytes, game.state);
     game.frontend.SetSaveProgress(-1, 0);
     if (!decoded.content) {
         const bool incompatible = decoded.message.rfind("Ein Fehler", 0) != 0;

@@ -85,22 +85,4 @@ std::filesystem::path PreviewPath(const Folders& folders, std::string_view name)
     return folders.saveFolder / std::filesystem::path(std::string(name) + kPreviewExtension);
 }
 
-std::string FileErrorText(const std::error_code& error) {
-    if (error == std::errc::no_such_file_or_directory) return "Datei nicht gefunden";
-    if (error == std::errc::not_a_directory) return "Pfad nicht gefunden";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return "Zugriff verweigert";
-    if (error == std::errc::file_exists) return "Datei existiert bereits";
-    if (error == std::errc::is_a_directory) return "Unter diesem Namen gibt es bereits einen Ordner";
-    if (error == std::errc::directory_not_empty) return "Der Ordner ist nicht leer";
-    if (error == std::errc::read_only_file_system) return "Der Datenträger ist schreibgeschützt";
-    if (error == std::errc::no_space_on_device) return "Der Datenträger ist voll";
-    if (error == std::errc::filename_too_long) return "Der Dateiname ist zu lang";
-    if (error == std::errc::device_or_resource_busy) return "Die Datei wird gerade verwendet";
-    if (error == std::errc::cross_device_link) return "Die Datei liegt auf einem anderen Datenträger";
-    if (error == std::errc::io_error) return "Lese- oder Schreibfehler auf dem Datenträger";
-    // Anything rarer keeps the system's own words, with the number for a bug report.
-    return "Dateifehler " + std::to_string(error.value()) + " (" + error.message() + ")";
-}
-
 } // namespace velmora

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/file_error.h"
+
 namespace velmora {
 
 class Game;
@@ -50,8 +52,5 @@ std::string CleanSavegameProposal(std::string_view text);
 // The savegame and its preview for a name; names are UTF-8, as the file names on disk.
 std::filesystem::path SavegamePath(const Folders& folders, std::string_view name);
 std::filesystem::path PreviewPath(const Folders& folders, std::string_view name);
-
-// The system's reason for a failed file operation in German, for "Beim ... trat ein Fehler auf:".
-std::string FileErrorText(const std::error_code& error);
 
 } // namespace velmora

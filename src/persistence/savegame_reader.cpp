@@ -27,6 +27,10 @@ std::string LoadErrorText(const Refusal& refusal) {
 }
 
 const Refusal kTruncated{"Die Datei ist unvollständig.", 62};
+// Not a number or infinite: every money test ("Zu wenig Geld") would be false with it.
+const Refusal kNotANumber{"Die Datei enthält einen ungültigen Geldbetrag.", 6};
+
+constexpr int kHighestLogIcon = 10;
 
 void ReadGrid(ByteReader& in, int version, HotelGrid& grid, GameState& s) {
     s.parkingCapacity = 0;
@@ -76,7 +80,8 @@ void ReadLog(std::string_view block, int version, std::vector<LogEntry>& log) {
     }
     for (std::size_t i = 0; i + 4 <= parts.size(); i += 4) {
         const std::string position = Cp1252ToUtf8(parts[i + 3]);
-        const int icon = parts[i + 2].empty() ? 0 : static_cast<uint8_t>(parts[i + 2][0]) - 1;
+        int icon = parts[i + 2].empty() ? 0 : static_cast<uint8_t>(parts[i + 2][0]) - 1;
+        if (icon < 0 || icon > kHighestLogIcon) icon = 0;
         log.push_back({Cp1252ToUtf8(parts[i]), Cp1252ToUtf8(parts[i + 1]), icon, ParsePositionText(position, true),
                        ParsePositionText(position, false)});
     }
@@ -114,18 +119,49 @@ void RepairState(SavegameContent& c) {
     c.viewColumn = std::clamp<int16_t>(c.viewColumn, kMinColumn, kMaxColumn);
     if (s.difficulty < 1 || s.difficulty > 3) s.difficulty = 2;
     if (!IsPlainSetName(s.landscapeSet)) s.landscapeSet = "standard";
-    // The guests and cars are where the grid says they are.
+    // Counters that can only run one way stay in their range: a negative stock would overflow the
+    // cold store's cut, a negative countdown or cooldown would never end.
+    for (int32_t& units : s.foodStock)
+        units = std::max(units, 0);
+    for (int32_t& units : s.foodOrdered)
+        units = std::max(units, 0);
+    s.deliveryCountdown = std::max<int16_t>(s.deliveryCountdown, 0);
+    s.billboardCooldown = std::max<int16_t>(s.billboardCooldown, 0);
+    s.mishapCount = std::max<int16_t>(s.mishapCount, 0);
+    s.money = std::clamp(s.money, -kMoneyCap, kMoneyCap);
+    // The guests are where the grid says they are. The cars are counted as stored: a demolished car
+    // park legitimately leaves fewer cars than guests who came by car, but never more.
     s.guestCount.fill(0);
-    s.carsParked = 0;
+    int32_t byCar = 0;
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
         for (int column = 1; column <= kMaxColumn; ++column) {
             const int code = c.grid.roomGrid(floor, column);
             const int16_t occupied = c.grid.occupiedGrid(floor, column);
             if (!IsGuestRoomCode(code) || occupied == 0) continue;
             ++s.guestCount[code - kSingleRoom];
-            if (occupied == 2) ++s.carsParked;
+            if (occupied == 2) ++byCar;
         }
     }
+    s.carsParked = std::clamp(s.carsParked, 0, byCar);
+}
+
+// A site's time left lies between nothing and its whole time, and its price is what a room can cost:
+// a site with minutes far below zero would otherwise refund a fortune when demolished.
+void RepairSite(ConstructionSite& site) {
+    site.minutesTotal = std::max(site.minutesTotal, 0);
+    site.minutesLeft = std::clamp(site.minutesLeft, 0, site.minutesTotal);
+    site.price = std::clamp(site.price, 0.0, kMoneyCap);
+}
+
+bool AllFinite(const GameState& s, const HotelGrid& grid) {
+    auto finite = [](const auto& values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    if (!std::isfinite(s.money)) return false;
+    if (!finite(s.dailyIncome) || !finite(s.dailyExpenses) || !finite(s.monthlyIncome) || !finite(s.monthlyExpenses))
+        return false;
+    return std::all_of(grid.constructionSites.begin(), grid.constructionSites.end(),
+                       [](const ConstructionSite& site) { return std::isfinite(site.price); });
 }
 
 std::optional<Refusal> ReadSites(ByteReader& in, int version, HotelGrid& grid) {
@@ -150,6 +186,7 @@ std::optional<Refusal> ReadSites(ByteReader& in, int version, HotelGrid& grid) {
         const bool aRoom = site.roomCode >= 2 && site.roomCode <= 240;
         if (!in.Failed() && (!inside || !aRoom))
             return Refusal{"Die Baustelle " + std::to_string(k) + " liegt nicht im Hotel.", 9};
+        if (std::isfinite(site.price)) RepairSite(site); // a non-finite price refuses the whole file
         grid.constructionSites.push_back(site);
     }
     for (int k = 1; k <= grid.SiteCount(); ++k) {
@@ -264,6 +301,10 @@ DecodeResult DecodeSavegame(std::string_view bytes, const GameState& before) {
     }
     if (in.Failed()) {
         result.message = LoadErrorText(kTruncated);
+        return result;
+    }
+    if (!AllFinite(s, c.grid)) {
+        result.message = LoadErrorText(kNotANumber);
         return result;
     }
     RepairState(c);

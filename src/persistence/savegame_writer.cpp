@@ -1,6 +1,8 @@
 // Writing the savegame, version 13.
 #include <cmath>
 
+#include "base/file_error.h"
+
 #include "core/game.h"
 #include "core/numeric.h"
 #include "core/speed.h"
@@ -117,37 +119,46 @@ std::optional<std::string> EncodeSavegame(const Game& game, std::string& error) 
     return out.Data();
 }
 
+namespace {
+
+const std::string kSaveError = "Ein Fehler trat beim Speichern des Spielstands auf:";
+// A value that does not fit its field is an overflow.
+constexpr int kOverflowNumber = 6;
+
+void ShowSaveError(Game& game, const std::string& reason, int number) {
+    game.frontend.ShowMessage(kSaveError + kLineBreak + reason + " (Fehler " + std::to_string(number) + ")",
+                              kStyleCritical, "Fehler");
+}
+
+} // namespace
+
 bool SaveGame(Game& game, const std::filesystem::path& file) {
     if (file.empty()) return false;
     const int32_t speed = game.state.speedLevel;
     SetSpeed(game, 0);
     GameState& s = game.state;
     const bool automatic = IsAutomaticSavegame(game.folders, file);
-    if (automatic) {
-        // The automatic savegame never holds 11:00, so loading it cannot repeat the day's check-in.
-        if (s.gameHour == 11 && s.gameMinute == 0) s.gameMinute = 2;
-    } else {
-        AddLogEntry(game, "Der Spielstand wurde gesichert.", 9);
-    }
+    // The automatic savegame never holds 11:00, so loading it cannot repeat the day's check-in.
+    if (automatic && s.gameHour == 11 && s.gameMinute == 0) s.gameMinute = 2;
 
-    std::string error;
-    const auto bytes = EncodeSavegame(game, error);
+    std::string encodeError;
+    const auto bytes = EncodeSavegame(game, encodeError);
     game.frontend.SetSaveProgress(0, 103 + static_cast<int>(game.eventLog.Count()));
     game.sound.SetAmbiencePattern(1);
     std::error_code ignored;
     std::filesystem::create_directories(game.folders.saveFolder, ignored);
     // The automatic savegame is kept read-only between saves; the rename replaces it all the same.
-    const bool saved = bytes && WriteFileAtomically(file, game.folders.saveFolder / "savegame.tmp", *bytes, error);
+    const AtomicWriteResult written =
+        bytes ? WriteFileAtomically(file, game.folders.saveFolder / "savegame.tmp", *bytes) : AtomicWriteResult{};
     game.frontend.SetSaveProgress(-1, 0);
-    if (!saved) {
-        const bool badName = bytes && !std::filesystem::is_directory(file.parent_path(), ignored);
-        if (badName)
+    if (!bytes || !written) {
+        if (!bytes)
+            ShowSaveError(game, encodeError, kOverflowNumber);
+        else if (!written.temporaryCreated)
             game.frontend.ShowMessage("Dies ist kein gültiger Dateiname oder das Verzeichnis ist schreibgeschützt.",
                                       kStyleCritical, "Fehler");
         else
-            game.frontend.ShowMessage("Ein Fehler trat beim Speichern des Spielstands auf:" + kLineBreak + error +
-                                          " (Fehler 75)",
-                                      kStyleCritical, "Fehler");
+            ShowSaveError(game, FileErrorText(written.error), FileErrorNumber(written.error));
         SetSpeed(game, speed);
         return false;
     }
@@ -157,6 +168,9 @@ bool SaveGame(Game& game, const std::filesystem::path& file) {
                                          std::filesystem::perms::others_read,
                                      ignored);
     } else {
+        // Only now the save has happened; the file holds the log as it was before this entry, so
+        // loading and saving it again gives the same file.
+        AddLogEntry(game, "Der Spielstand wurde gesichert.", 9);
         if (!game.folders.linuxMode) game.settings.lastSavegameFile = file.stem().string();
         if (game.settings.savePreview != 0) WritePreviewFor(game, file);
     }

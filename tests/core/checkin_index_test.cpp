@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "core/tick.h"
 #include "hotel/amenities.h"
+#include "hotel/build_mode.h"
+#include "hotel/demolition.h"
 #include "hotel/room_locks.h"
 #include "support/test_game.h"
 
@@ -56,6 +59,39 @@ TEST(CheckInIndex, ChoosesTheSameRoomAsThePlainScanOnRandomHotels) {
         EXPECT_EQ(plain.game.state.money, indexed.game.state.money);
         EXPECT_GT(accepted, 100) << seed; // the hotels really took guests
     }
+}
+
+// Window events run between the candidates of the check-in. A free room the player demolishes
+// there must not take a guest: the empty shell would be booked and counted for good.
+TEST(CheckInIndex, ARoomDemolishedDuringTheCheckInTakesNoGuest) {
+    testing::TestGame t;
+    t.Found(1);
+    t.Fill(kSingleRoom, 1, 1, 6, 9);
+    Cell demolished = kNoCell;
+    int calls = 0;
+    t.frontend.onProcessEvents = [&] {
+        if (++calls != 3) return;
+        HotelGrid& grid = t.game.grid;
+        for (int column = 1; column <= kMaxColumn && demolished == kNoCell; ++column)
+            if (grid.roomGrid(1, column) == kSingleRoom && grid.occupiedGrid(1, column) == 0) demolished = {1, column};
+        t.game.build.currentCell = demolished;
+        DemolishRoom(t.game);
+    };
+    t.SetTime(10, 58);
+    SimulationTick(t.game, true);
+    ASSERT_NE(demolished, kNoCell);
+    const HotelGrid& grid = t.game.grid;
+    EXPECT_EQ(grid.occupiedGrid(demolished.floor, demolished.column), 0);
+    int occupiedRooms = 0;
+    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            if (grid.occupiedGrid(floor, column) == 0) continue;
+            EXPECT_TRUE(IsGuestRoomCode(grid.roomGrid(floor, column))) << floor << "/" << column;
+            ++occupiedRooms;
+        }
+    const auto& guests = t.game.state.guestCount;
+    EXPECT_EQ(guests[0] + guests[1] + guests[2] + guests[3] + guests[4], occupiedRooms);
+    EXPECT_GT(occupiedRooms, 4);
 }
 
 } // namespace

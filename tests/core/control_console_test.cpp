@@ -1,7 +1,10 @@
 #include "core/control_console.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "core/calendar.h"
 #include "core/tick.h"
 #include "support/test_game.h"
 
@@ -81,20 +84,77 @@ TEST(ControlConsole, StarsAtOnceAndTheMenuFollowsOnClose) {
 TEST(ControlConsole, AnySixteenBitValueKeepsTheGameRunning) {
     testing::TestGame t;
     t.Found(1);
+    t.game.state.foodStock = {0, 1000000000, 1000000000, 1000000000, 0, 1000000000}; // no mishap ends the game
     ControlConsole console(t.game);
     for (const char* value : {"32767", "0", "65535", "99999999"}) {
         console.Load();
         console.day = console.month = console.year = console.hour = console.minute = console.mishaps = value;
         console.Close();
-        for (int i = 0; i < 800; ++i)
+        // Every value is carried back into range when its unit next rolls over, at the latest at the change of
+        // month, which comes within two months of days.
+        for (int i = 0; i < 62 * 720; ++i)
             SimulationTick(t.game, true);
+        const GameState& s = t.game.state;
+        EXPECT_TRUE(s.gameMinute >= 0 && s.gameMinute <= 58) << value;
+        EXPECT_TRUE(s.gameHour >= 0 && s.gameHour <= 23) << value;
+        EXPECT_TRUE(s.gameDay >= 1 && s.gameDay <= 31) << value;
+        EXPECT_TRUE(s.gameMonth >= 1 && s.gameMonth <= 12) << value;
     }
-    // The calendar has carried every value back into its range.
-    const GameState& s = t.game.state;
-    EXPECT_TRUE(s.gameMinute >= 0 && s.gameMinute <= 58);
-    EXPECT_TRUE(s.gameHour >= 0 && s.gameHour <= 23);
-    EXPECT_TRUE(s.gameDay >= 1 && s.gameDay <= 31);
-    EXPECT_TRUE(s.gameMonth >= 1 && s.gameMonth <= 12);
+}
+
+// A value beyond its range stays until its own unit rolls over, as the console promises.
+TEST(ControlConsole, OutOfRangeValuesStayUntilTheirUnitRollsOver) {
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    // An hour of 30 lasts until its minute 58, a day of 40 until 23:58, a month of 13 (January after
+    // December) until 23:58 of its 31st day; the next tick carries it.
+    for (const Case& c : {Case{"hour", "30"}, Case{"day", "40"}, Case{"month", "13"}}) {
+        SCOPED_TRACE(c.field);
+        testing::TestGame t;
+        t.Found(1);
+        t.game.state.foodStock = {0, 1000000000, 1000000000, 1000000000, 0, 1000000000};
+        ControlConsole console(t.game);
+        console.Load();
+        console.hour = "0";
+        console.minute = "0";
+        console.day = "1";
+        const std::string name = c.field;
+        (name == "hour" ? console.hour : name == "day" ? console.day : console.month) = c.value;
+        console.Close();
+        const GameState& s = t.game.state;
+        auto field = [&] { return name == "hour" ? s.gameHour : name == "day" ? s.gameDay : s.gameMonth; };
+        auto lastMoment = [&] {
+            if (s.gameMinute != 58) return false;
+            if (name == "hour") return true;
+            if (s.gameHour != 23) return false;
+            return name == "day" || s.gameDay == 31;
+        };
+        const int typed = field();
+        ASSERT_EQ(typed, std::stoi(c.value));
+        while (!lastMoment()) {
+            SimulationTick(t.game, true);
+            ASSERT_EQ(field(), typed) << s.gameDay << "." << s.gameMonth << " " << s.gameHour << ":" << s.gameMinute;
+        }
+        SimulationTick(t.game, true);
+        EXPECT_NE(field(), typed);
+        EXPECT_TRUE(s.gameHour <= 23 && s.gameDay <= DaysInMonth(s) && s.gameMonth <= 12);
+    }
+}
+
+// A typed amount beyond what a double holds is booked as the largest balance, never as infinity.
+TEST(ControlConsole, AHugeAmountIsCappedBeforeItIsBooked) {
+    testing::TestGame t;
+    t.Found(1);
+    ControlConsole console(t.game);
+    console.Load();
+    console.MoneyEdited(std::string(400, '9'));
+    console.Close();
+    EXPECT_EQ(t.game.state.money, kMoneyCap);
+    EXPECT_TRUE(std::isfinite(t.game.state.dailyIncome[31]));
+    EXPECT_TRUE(std::isfinite(t.game.state.monthlyIncome[12]));
+    EXPECT_EQ(t.game.state.dailyIncome[31], kMoneyCap - 20000);
 }
 
 TEST(SecretKeySequence, OpensOnTheLastFiveCharacters) {

@@ -1,5 +1,6 @@
 // What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line
 // reader and the sound bank's directory. The corpus replay test runs the same functions on every stored input.
+// A savegame that decodes is also installed and played for a day (savegame_play.h).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "audio/sound_bank.h"
 #include "core/game_state.h"
+#include "fuzz/savegame_play.h"
 #include "persistence/savegame_format.h"
 #include "shell/ini_file.h"
 #include "shell/log_text.h"
@@ -15,8 +17,8 @@
 namespace velmora::fuzz {
 
 inline void ReadSavegame(const uint8_t* data, std::size_t size) {
-    const DecodeResult result =
-        DecodeSavegame(std::string_view(reinterpret_cast<const char*>(data), size), GameState{});
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const DecodeResult result = DecodeSavegame(bytes, GameState{});
     if (!result.content) return;
     // Whatever was read must stay inside the grid.
     const HotelGrid& grid = result.content->grid;
@@ -26,6 +28,7 @@ inline void ReadSavegame(const uint8_t* data, std::size_t size) {
             !InGrid(site.topFloor - site.height + 1, site.leftColumn + site.width - 1))
             __builtin_trap();
     }
+    PlayLoadedDay(bytes);
 }
 
 inline void ReadIni(const uint8_t* data, std::size_t size) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hotel/amenities.h"
 #include "hotel/construction.h"
 #include "support/test_game.h"
 
@@ -392,6 +393,36 @@ TEST_F(DemolitionTest, DemolishingOneOfTwoKiosksKeepsTheSharedCellCovered) {
     EXPECT_EQ(Marks(0, 7, kKiosk), 1);
     EXPECT_EQ(Marks(0, 4, kKiosk), 0);
     EXPECT_EQ(Marks(0, 10, kKiosk), 1);
+}
+
+// The coverage after demolishing a sports hall or a cinema is exactly what the remaining rooms give:
+// the hall marks from both of its cells and the cinema from its bottom-left cell, so demolition must not
+// leave marks behind nor take those of a neighbour.
+TEST_F(DemolitionTest, DemolishedHallsAndCinemasTakeExactlyTheirCoverage) {
+    struct Case {
+        const char* what;
+        int code, floorFrom, floorTo, columnFrom, columnTo;
+        Cell demolished;
+    };
+    const Case cases[] = {
+        {"one sports hall", kSportsHall, 3, 3, 2, 3, {3, 3}},
+        {"two sports halls", kSportsHall, 3, 3, 2, 5, {3, 2}},
+        {"two cinemas stacked", kCinema, 3, 6, 2, 3, {6, 2}},
+        {"two cinemas side by side", kCinema, 3, 4, 2, 5, {3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g;
+        g.Found(1, 1);
+        g.Fill(c.code, c.floorFrom, c.floorTo, c.columnFrom, c.columnTo);
+        EnterDemolishMode(g.game);
+        g.game.build.currentCell = c.demolished;
+        DemolishRoom(g.game);
+        ASSERT_NE(g.game.grid.roomGrid(c.demolished.floor, c.demolished.column), c.code);
+        const auto afterDemolition = g.game.grid.amenityGrid.Cells();
+        RebuildAmenities(g.game);
+        EXPECT_TRUE(afterDemolition == g.game.grid.amenityGrid.Cells());
+    }
 }
 
 TEST_F(DemolitionTest, DemolishingAtNightDisturbsStayingGuests) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "core/mishaps.h"
 #include "core/speed.h"
 #include "shell/cp1252.h"
 #include "shell/message_style.h"
@@ -131,6 +132,17 @@ TEST(NewHotel, WelcomesThePlayerInTheEventLog) {
         }
         EXPECT_EQ(t.game.state.hotelName, paddedName);
     }
+}
+
+// After a lost game the commands that need a hotel are off; founding the next hotel switches them on.
+TEST(NewHotel, FoundingAfterAGameOverSwitchesTheCommandsBackOn) {
+    TestGame t;
+    t.Found(1);
+    EXPECT_TRUE(t.frontend.gameCommandsEnabled);
+    GameOver(t.game);
+    EXPECT_FALSE(t.frontend.gameCommandsEnabled);
+    t.Found(2);
+    EXPECT_TRUE(t.frontend.gameCommandsEnabled);
 }
 
 // The dialog with its own program folder holding a few landscape sets.

@@ -133,6 +133,20 @@ TEST_F(RoomCatalogueTest, RoomsNeedingMoreStarsAreHiddenUntilTheStarsRise) {
     EXPECT_FALSE(t.game.buildMenu[3].visible);
 }
 
+// Sizes outside 1 .. 100 would overflow the placement arithmetic; the catalogue keeps them on the grid.
+TEST_F(RoomCatalogueTest, RoomSizesAreKeptWithinTheGrid) {
+    WriteCatalogue("[Velmora]\nr1=Riesensaal\nz1=99999999999|-5\nr2=Turm\nz2=0|2147483647\nr3=Kiosk\nz3=2|1\n");
+    const auto menu = ReadBuildMenu(file_, 1, 0);
+    ASSERT_EQ(menu.size(), 5u);
+    const std::pair<int, int> expected[] = {{100, 1}, {1, 100}, {2, 1}};
+    for (int n = 1; n <= 3; ++n) {
+        const auto room = DescriptionFromTag(menu[n].tag);
+        ASSERT_TRUE(room.has_value()) << n;
+        EXPECT_EQ(room->width, expected[n - 1].first) << n;
+        EXPECT_EQ(room->height, expected[n - 1].second) << n;
+    }
+}
+
 TEST(ShippedCatalogue, EveryRoomIsAKnownTypeThatFitsTheGrid) {
     velmora::testing::TestGame t;
     t.Found();

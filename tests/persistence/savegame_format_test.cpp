@@ -1,16 +1,21 @@
 #include "persistence/savegame_format.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 #include "core/calendar.h"
 #include "core/guests.h"
 #include "core/numeric.h"
+#include "core/speed.h"
 #include "core/tick.h"
 #include "hotel/amenities.h"
+#include "hotel/build_mode.h"
 #include "hotel/construction.h"
+#include "hotel/demolition.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_paths.h"
 #include "support/test_game.h"
@@ -91,17 +96,17 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     EXPECT_EQ(other.game.grid.siteGrid(3, 2), 1);
     EXPECT_EQ(other.game.grid.constructionSites[1].price, 2500);
     EXPECT_FALSE(other.game.grid.amenityGrid(1, 2).empty()); // coverage rebuilt from the lounge
-    ASSERT_EQ(other.game.eventLog.Count(), logSize);
-    const LogEntry& entry = other.game.eventLog.Entries()[logSize - 2];
+    // The file holds the log as it was; the running game notes the save once the file is in place.
+    EXPECT_EQ(t.game.eventLog.Entries().back().text, "Der Spielstand wurde gesichert.");
+    ASSERT_EQ(other.game.eventLog.Count(), logSize - 1);
+    const LogEntry& entry = other.game.eventLog.Entries().back();
     EXPECT_EQ(entry.text, "Kiosk wird gebaut. Kosten: $ 2.500");
     EXPECT_EQ(entry.PositionText(), "U1 / 7");
-    EXPECT_EQ(other.game.eventLog.Entries().back().text, "Der Spielstand wurde gesichert.");
     EXPECT_EQ(other.game.settings.lastSavegameFile, "Haus");
 
-    // Saved again, the file is the same byte for byte.
-    const auto again = folder / "Save" / "Again.sav";
+    // Written again, the loaded hotel gives the file's bytes.
     std::string error;
-    EXPECT_EQ(*EncodeSavegame(other.game, error), *EncodeSavegame(other.game, error));
+    EXPECT_EQ(*EncodeSavegame(other.game, error), Bytes(file));
 }
 
 // A big, busy hotel: every cell filled, guests, locks, sites and a long log.
@@ -155,18 +160,18 @@ TEST_F(SavegameTest, BusyHotelRoundTripsExactly) {
     EXPECT_EQ(other.game.grid.constructionSites[40].price, 2540);
     EXPECT_EQ(other.game.state.dailyIncome, t.game.state.dailyIncome);
     EXPECT_EQ(other.game.state.dailyExpenses, t.game.state.dailyExpenses);
-    ASSERT_EQ(other.game.eventLog.Count(), t.game.eventLog.Count());
-    for (std::size_t i = 0; i < t.game.eventLog.Count(); ++i) {
+    // The running game noted the save after writing the file.
+    ASSERT_EQ(other.game.eventLog.Count() + 1, t.game.eventLog.Count());
+    for (std::size_t i = 0; i < other.game.eventLog.Count(); ++i) {
         const LogEntry &a = t.game.eventLog.Entries()[i], &b = other.game.eventLog.Entries()[i];
         ASSERT_EQ(a.timeStamp, b.timeStamp) << i;
         ASSERT_EQ(a.text, b.text) << i;
         ASSERT_EQ(a.icon, b.icon) << i;
         ASSERT_EQ(a.PositionText(), b.PositionText()) << i;
     }
-    // Written again, the loaded hotel gives the same bytes.
+    // Written again, the loaded hotel gives the file's bytes.
     std::string error;
-    other.game.eventLog = t.game.eventLog;
-    const std::string reread = *EncodeSavegame(other.game, error), original = *EncodeSavegame(t.game, error);
+    const std::string reread = *EncodeSavegame(other.game, error), original = Bytes(file);
     ASSERT_EQ(reread.size(), original.size());
     const auto differ = std::mismatch(reread.begin(), reread.end(), original.begin());
     EXPECT_EQ(differ.first - reread.begin(), static_cast<long>(reread.size())) << "first difference";
@@ -400,6 +405,141 @@ TEST_F(SavegameTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(Bytes(file), before);
     EXPECT_EQ(t.frontend.messages.back().title, "Fehler");
     EXPECT_FALSE(std::filesystem::exists(folder / "Save" / "savegame.tmp"));
+}
+
+// A demolished car park leaves fewer cars counted than guests who came by car; loading keeps the
+// count, so saving the loaded game gives the same file.
+TEST_F(SavegameTest, ADemolishedCarParkKeepsItsCarCountAcrossLoading) {
+    t.Fill(kCarPark, -1, -1, 2, 3);
+    t.Fill(kSingleRoom, 3, 8, 2, 9);
+    HotelGrid& grid = t.game.grid;
+    int byCar = 0;
+    for (int floor = 1; floor <= 100 && byCar < 150; ++floor)
+        for (int column = 2; column <= 100 && byCar < 150; ++column)
+            if (IsGuestRoomCode(grid.roomGrid(floor, column)) && grid.occupiedGrid(floor, column) == 0) {
+                grid.occupiedGrid(floor, column) = 2, grid.nightsGrid(floor, column) = 5;
+                ++t.game.state.guestCount[grid.roomGrid(floor, column) - kSingleRoom], ++byCar;
+            }
+    ASSERT_GT(byCar, 40);
+    t.game.state.carsParked = byCar;
+    t.game.state.parkingCapacity = 200;
+    EnterDemolishMode(t.game);
+    t.game.build.currentCell = {-1, 3};
+    DemolishRoom(t.game);
+    ASSERT_EQ(t.game.state.parkingCapacity, 100);
+    t.game.state.carsParked = 30; // as after a car park full of cars went
+    const auto file = folder / "Save" / "Garage.sav";
+    ASSERT_TRUE(SaveGame(t.game, file));
+
+    testing::TestGame other;
+    other.game.folders = t.game.folders;
+    ASSERT_TRUE(LoadGame(other.game, file).ok);
+    EXPECT_EQ(other.game.state.carsParked, 30);
+    std::string error;
+    EXPECT_EQ(*EncodeSavegame(other.game, error), Bytes(file));
+
+    // More cars than guests who came by car cannot be.
+    t.game.state.carsParked = 90;
+    const DecodeResult tooMany = DecodeSavegame(*EncodeSavegame(t.game, error), t.game.state);
+    ASSERT_TRUE(tooMany.content);
+    EXPECT_EQ(tooMany.content->state.carsParked, byCar);
+}
+
+// Numbers a savegame cannot sensibly hold: non-finite amounts are refused, the rest is brought into range.
+TEST_F(SavegameTest, OddNumbersAreRefusedOrBroughtIntoRange) {
+    t.game.grid.constructionSites.push_back({kKiosk, 600, 1440, 2500, 1, 1, 3, 6});
+    t.game.grid.roomGrid(3, 6) = kConstructionSite;
+    AddLogEntry(t.game, "Markiert", 3);
+    std::string error;
+    const std::string good = *EncodeSavegame(t.game, error);
+    // Offsets counted from the end: the two flags, one site record, then the site count, the landscape
+    // name, the difficulty and the land width; the finance history lies before the land width.
+    const std::size_t siteRecord = good.size() - 4 - 28;
+    const std::size_t landWidth = siteRecord - 2 - (1 + t.game.state.landscapeSet.size()) - 4 - 2;
+    const std::size_t todaysIncome = landWidth - 192 - 16;
+    const std::size_t markedIcon = good.find(std::string("Markiert\0", 9)) + 9;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    auto patched = [&](std::size_t at, auto value) {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    for (const std::string& bytes : {patched(8, nan), patched(8, -inf), patched(siteRecord + 12, inf),
+                                     patched(todaysIncome, nan), patched(landWidth - 8, inf)}) {
+        const DecodeResult refused = DecodeSavegame(bytes, t.game.state);
+        EXPECT_FALSE(refused.content);
+        EXPECT_EQ(refused.message.rfind("Ein Fehler trat beim Laden des Spielstands auf:", 0), 0u) << refused.message;
+    }
+
+    const DecodeResult lateSite = DecodeSavegame(patched(siteRecord + 4, int32_t{-2147483647 - 1}), t.game.state);
+    ASSERT_TRUE(lateSite.content);
+    EXPECT_EQ(lateSite.content->grid.constructionSites[1].minutesLeft, 0);
+    const DecodeResult longSite = DecodeSavegame(patched(siteRecord + 4, int32_t{2000000000}), t.game.state);
+    ASSERT_TRUE(longSite.content);
+    EXPECT_EQ(longSite.content->grid.constructionSites[1].minutesLeft, 1440);
+    const DecodeResult cheapSite = DecodeSavegame(patched(siteRecord + 12, -5000.0), t.game.state);
+    ASSERT_TRUE(cheapSite.content);
+    EXPECT_EQ(cheapSite.content->grid.constructionSites[1].price, 0);
+
+    const DecodeResult food = DecodeSavegame(patched(78 + 4, int32_t{-2147483647 - 1}), t.game.state);
+    ASSERT_TRUE(food.content);
+    EXPECT_EQ(food.content->state.foodStock[2], 0);
+
+    std::string badIcon = good;
+    badIcon[markedIcon] = static_cast<char>(200);
+    const DecodeResult icon = DecodeSavegame(badIcon, t.game.state);
+    ASSERT_TRUE(icon.content);
+    const auto marked = std::find_if(icon.content->log.begin(), icon.content->log.end(),
+                                     [](const LogEntry& e) { return e.text == "Markiert"; });
+    ASSERT_NE(marked, icon.content->log.end());
+    EXPECT_EQ(marked->icon, 0);
+}
+
+// Loading a damaged but accepted savegame and playing on must not bring the faults back: the
+// site refunds no fortune and the hotel is not built for free.
+TEST_F(SavegameTest, AGameLoadedFromOddNumbersPlaysOnSoundly) {
+    t.game.grid.constructionSites.push_back({kKiosk, -2147483647 - 1, 1440, 2500, 1, 1, 3, 6});
+    t.game.grid.roomGrid(3, 6) = kConstructionSite;
+    t.game.state.foodStock = {0, -2000000000, -2000000000, -2000000000, 0, -2000000000};
+    const auto file = folder / "Save" / "Odd.sav";
+    ASSERT_TRUE(SaveGame(t.game, file));
+    testing::TestGame other;
+    other.game.folders = t.game.folders;
+    ASSERT_TRUE(LoadGame(other.game, file).ok);
+    const double money = other.game.state.money;
+    SetSpeed(other.game, 2);
+    EnterDemolishMode(other.game);
+    other.game.build.currentCell = {3, 6};
+    DemolishRoom(other.game);
+    EXPECT_LE(other.game.state.money, money);
+    for (int slot : {1, 2, 3, 5})
+        EXPECT_GE(other.game.state.foodStock[slot], 0) << slot;
+}
+
+// A save that fails tells the player why, in German, and the log does not claim it was saved.
+TEST_F(SavegameTest, AFailedSaveExplainsItselfAndLogsNothing) {
+    std::filesystem::create_directories(folder / "Save" / "Ordner.sav");
+    t.SetTime(14, 0);
+    const std::size_t entries = t.game.eventLog.Count();
+    EXPECT_FALSE(SaveGame(t.game, folder / "Save" / "Ordner.sav"));
+    EXPECT_EQ(t.frontend.messages.back().title, "Fehler");
+    EXPECT_EQ(t.frontend.messages.back().text, "Ein Fehler trat beim Speichern des Spielstands auf:\r\n"
+                                               "Unter diesem Namen gibt es bereits einen Ordner (Fehler 75)");
+    EXPECT_EQ(t.game.eventLog.Count(), entries);
+
+    // A save folder that is no folder: the temporary file cannot even be made.
+    t.game.folders.saveFolder = folder / "Datei";
+    WriteBytes(t.game.folders.saveFolder, "keine Spielstände");
+    EXPECT_FALSE(SaveGame(t.game, t.game.folders.saveFolder / "Haus.sav"));
+    EXPECT_EQ(t.frontend.messages.back().text,
+              "Dies ist kein gültiger Dateiname oder das Verzeichnis ist schreibgeschützt.");
+    EXPECT_EQ(t.game.eventLog.Count(), entries);
+
+    // Saved for real, the entry follows the file.
+    t.game.folders.saveFolder = folder / "Save";
+    ASSERT_TRUE(SaveGame(t.game, folder / "Save" / "Haus.sav"));
+    EXPECT_EQ(t.game.eventLog.Entries().back().text, "Der Spielstand wurde gesichert.");
+    EXPECT_EQ(t.game.eventLog.Count(), entries + 1);
 }
 
 } // namespace

@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "audio/sound_system.h"
+#include "base/cp1252.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/game.h"
 #include "core/game_state.h"
-#include "core/numeric.h"
-#include "shell/cp1252.h"
 
 namespace velmora {
 namespace {
@@ -22,7 +23,7 @@ std::string TwoDigits(long long value) {
 std::string BareName(std::string name) {
     std::replace(name.begin(), name.end(), '_', ' ');
     if (const auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-    return TrimSpaces(name);
+    return Trim(name);
 }
 
 bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
@@ -138,8 +139,8 @@ std::string ModuleTitle(const std::string& name, const std::string& message) {
     const std::string second = firstEnd == std::string::npos
                                    ? std::string()
                                    : message.substr(firstEnd + 1, message.find('\r', firstEnd + 1) - firstEnd - 1);
-    if (StartsWithIgnoringCase(first, "title:")) title = TrimSpaces(first.substr(6));
-    if (StartsWithIgnoringCase(second, "author:")) title += " - " + TrimSpaces(second.substr(7));
+    if (StartsWithIgnoringCase(first, "title:")) title = Trim(first.substr(6));
+    if (StartsWithIgnoringCase(second, "author:")) title += " - " + Trim(second.substr(7));
     return title.empty() ? "Kein Titel" : title;
 }
 

@@ -1,8 +1,8 @@
 #include "audio/music_player.h"
 
 #include "audio/sound_system.h"
+#include "base/cp1252.h"
 #include "core/game.h"
-#include "shell/cp1252.h"
 
 namespace velmora {
 namespace {

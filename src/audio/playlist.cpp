@@ -4,7 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
+#include "base/text.h"
 
 namespace velmora {
 namespace fs = std::filesystem;
@@ -15,10 +16,8 @@ bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+std::string TrimLine(const std::string& text) {
+    return Trim(text, " \t\r\n");
 }
 
 std::string UpperLastThree(const std::string& entry) {
@@ -184,7 +183,7 @@ void ReadPlaylists(Playlist& playlist, const fs::path& folderPath, const Playlis
             std::ifstream in(WithSlashes(folder) + file, std::ios::binary);
             std::string line;
             while (std::getline(in, line)) {
-                std::string path = PathOfLine(Trim(DecodeLine(line)), kind);
+                std::string path = PathOfLine(TrimLine(DecodeLine(line)), kind);
                 if (path.empty()) continue;
                 if (path.find_first_of("/\\") == std::string::npos) path = folder + path;
                 if (!IsRooted(path)) path = folder + path;

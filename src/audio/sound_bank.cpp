@@ -2,10 +2,11 @@
 
 #include <fstream>
 
+#include "base/atomic_file.h"
+#include "base/cp1252.h"
 #include "base/file_error.h"
+#include "base/text.h"
 #include "core/game_state.h"
-#include "persistence/atomic_file.h"
-#include "shell/cp1252.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +25,7 @@ void AppendInt(std::string& out, uint32_t value, int bytes) {
 std::string IndexName(const char* raw) {
     std::string name(raw, kSoundBankNameBytes);
     if (const auto nul = name.find('\0'); nul != std::string::npos) name.resize(nul);
-    return Utf8ToLower(Cp1252ToUtf8(TrimSpaces(name)));
+    return Utf8ToLower(Cp1252ToUtf8(Trim(name)));
 }
 
 } // namespace
@@ -96,7 +97,7 @@ std::string WriteSoundBank(const std::filesystem::path& file, const std::vector<
         bytes += entry.data;
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    if (const AtomicWriteResult written = WriteFileAtomically(file, temporary, bytes); !written)
+    if (const AtomicWriteResult written = WriteFileAtomically(file, bytes, {.temporary = temporary}); !written)
         return "Die Sounddatei kann nicht geschrieben werden: " + FileErrorText(written.error);
     return {};
 }

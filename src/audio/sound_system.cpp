@@ -2,11 +2,11 @@
 
 #include <system_error>
 
+#include "base/cp1252.h"
+#include "base/ini_file.h"
+#include "base/message_style.h"
+#include "base/number_format.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "shell/cp1252.h"
-#include "shell/ini_file.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 namespace {

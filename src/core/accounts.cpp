@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/numeric.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "core/calendar.h"
 
-#include "core/numeric.h"
+#include "base/numeric.h"
 
 namespace velmora {
 

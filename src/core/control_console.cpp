@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "hotel/room_catalogue.h"
 
 namespace velmora {

@@ -1,12 +1,22 @@
-// The per-user folders and run modes chosen from the command line.
+// Where the game reads and writes: the program folder beside the game and the per-user folders, and
+// the run modes chosen from the command line.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#include "core/game.h"
-
 namespace velmora {
+
+struct Folders {
+    std::filesystem::path programFolder; // holds Data/ and Readme/
+    std::filesystem::path dataFolder;    // per-user settings, log, previews
+    std::filesystem::path saveFolder;
+    std::filesystem::path musicFolder;
+    bool portableMode = false;
+    bool linuxMode = false;
+
+    std::filesystem::path DataFile(const std::string& name) const { return programFolder / "Data" / name; }
+};
 
 struct CommandLineWords {
     bool portable = false;

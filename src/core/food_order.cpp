@@ -5,13 +5,13 @@
 #include <limits>
 #include <numeric>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/food_supply.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "core/speed.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

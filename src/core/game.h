@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/folders.h"
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -26,17 +27,6 @@ struct Ports {
     SoundPort& sound;
     Clock& clock;
     Random& random;
-};
-
-struct Folders {
-    std::filesystem::path programFolder; // holds Data/ and Readme/
-    std::filesystem::path dataFolder;    // per-user settings, log, previews
-    std::filesystem::path saveFolder;
-    std::filesystem::path musicFolder;
-    bool portableMode = false;
-    bool linuxMode = false;
-
-    std::filesystem::path DataFile(const std::string& name) const { return programFolder / "Data" / name; }
 };
 
 class Game {

@@ -1,6 +1,6 @@
 #include "core/game_state.h"
 
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 
 namespace velmora {
 
@@ -15,13 +15,6 @@ std::string PadHotelName(const std::string& name) {
     const std::size_t length = Utf8Length(result);
     if (length < kHotelNameLength) result.append(kHotelNameLength - length, ' ');
     return result;
-}
-
-std::string TrimSpaces(const std::string& name) {
-    const auto first = name.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = name.find_last_not_of(' ');
-    return name.substr(first, last - first + 1);
 }
 
 const char* DifficultyName(int32_t difficulty) {

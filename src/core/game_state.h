@@ -78,8 +78,6 @@ inline bool NoGameLoaded(const GameState& s) {
 
 // Pads or cuts a hotel name to exactly 60 characters.
 std::string PadHotelName(const std::string& name);
-// The text without leading and trailing blanks (the padding of fixed-length names).
-std::string TrimSpaces(const std::string& name);
 
 // "Leicht", "Mittel", "Schwer"; other values as "Leicht".
 const char* DifficultyName(int32_t difficulty);

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/checkin_index.h"
 #include "core/game.h"
 #include "core/guest_types.h"
 #include "core/guests.h"
-#include "core/numeric.h"
 #include "core/tick.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/tick.h"
 
 namespace velmora {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "base/cp1252.h"
+#include "base/numeric.h"
 #include "core/calendar.h"
 #include "core/game.h"
-#include "core/numeric.h"
-#include "shell/cp1252.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "core/main_loop.h"
 
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/tick.h"
 
 namespace velmora {

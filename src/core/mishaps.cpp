@@ -3,11 +3,11 @@
 #include <numeric>
 #include <string>
 
+#include "base/message_style.h"
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/speed.h"
 #include "hotel/build_mode.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "core/recording_frontend.h"
 
+#include "base/message_style.h"
 #include "core/star_inspection.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -1,9 +1,10 @@
 #include "core/staff.h"
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/text.h"
 #include "core/game.h"
 #include "core/game_state.h"
-#include "core/number_format.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -24,7 +25,7 @@ std::vector<StaffRow> StaffRows(const std::vector<StaffMember>& hired) {
     std::vector<StaffRow> rows;
     for (std::size_t i = 0; i < hired.size(); ++i) {
         const StaffMember& m = hired[i];
-        rows.push_back({std::to_string(i + 1) + "P", TrimSpaces(m.name) + ", " + StaffFunctionName(m.function),
+        rows.push_back({std::to_string(i + 1) + "P", Trim(m.name) + ", " + StaffFunctionName(m.function),
                         "$ " + FormatThousands(m.salary),
                         FormatThousands(m.daysEmployed) + " Tage, " + std::to_string(m.percentage) + "%"});
     }

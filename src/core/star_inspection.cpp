@@ -3,20 +3,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "core/room_balance.h"
 #include "core/speed.h"
 #include "core/tick.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
 #include "persistence/autosave.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -114,7 +115,7 @@ int16_t InspectionResult(const Game& game, const InspectionFigures& f) {
     }
     const int candidate = CandidateLevel(f, s.difficulty, s.mishapCount);
     if (candidate < result) result = candidate;
-    if (Utf8ToLower(TrimSpaces(s.hotelName)) == kSecretPhrase) result = 5;
+    if (Utf8ToLower(Trim(s.hotelName)) == kSecretPhrase) result = 5;
     return Clamp16(result);
 }
 

@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <numeric>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/calendar.h"
 #include "core/food_supply.h"
 #include "core/game.h"
 #include "core/guests.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "core/room_balance.h"
 #include "core/star_inspection.h"
 #include "hotel/construction.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <vector>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/calendar.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "core/speed.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
 #include "core/accounts.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
-#include "core/number_format.h"
 #include "core/room_balance.h"
 #include "hotel/amenities.h"
 #include "hotel/room_info_subject.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

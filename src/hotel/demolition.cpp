@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/food_supply.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "hotel/amenities.h"
 #include "hotel/construction.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "core/room_balance.h"
 #include "hotel/build_mode.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -123,7 +124,7 @@ AdministrationView RefreshAdministration(const Game& game) {
     const bool loaded = !NoGameLoaded(s);
     view.moneyText = FormatMoney(loaded ? s.money : 0.0);
     view.moneyNegative = loaded && s.money < 0;
-    view.hotelName = TrimSpaces(s.hotelName);
+    view.hotelName = Trim(s.hotelName);
     view.roomsText = HotelInfosText(game);
     return view;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_catalogue.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
 
+#include "base/atomic_file.h"
+#include "base/message_style.h"
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/speed.h"
 #include "hotel/room_locks.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 namespace {
@@ -38,26 +37,6 @@ uint8_t CellClass(const HotelGrid& grid, int floor, int column) {
     uint8_t value = MinimapBaseClass(code, grid.occupiedGrid(floor, column) != 0);
     if (grid.lockedGrid(floor, column) != 0 && code != kUntouchedGround && code != kEmptyAir) value += kModLocked;
     return value;
-}
-
-// Written beside the target and renamed over it, so the texture loader never reads a half-written picture. The
-// file is rewritten after every grid change and deleted at shutdown, so it is not worth a flush to disk.
-bool WriteReplacing(const fs::path& file, const std::string& bytes) {
-    const fs::path temporary = fs::path(file).concat(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
 }
 
 void PlayUiSound(Game& game, const char* name) {
@@ -144,7 +123,10 @@ void RenderMinimap(Game& game, Minimap& minimap, bool smallMapOnly) {
     const bool mark = !smallMapOnly && minimap.markUnattractive;
     const std::string_view radius = smallMapOnly ? std::string_view() : std::string_view(minimap.radiusCodes);
     minimap.picture = BuildMinimapPicture(game.grid, smallMapOnly, mark, radius);
-    minimap.written = WriteReplacing(MinimapFile(game.folders), MinimapBitmap(minimap.picture, minimap.palette));
+    // Renamed over the old picture, so the texture loader never reads half a picture. It is rewritten after
+    // every grid change and deleted at shutdown, so it is not worth a flush to the disk.
+    minimap.written = static_cast<bool>(WriteFileAtomically(
+        MinimapFile(game.folders), MinimapBitmap(minimap.picture, minimap.palette), {.flush = false}));
     ++minimap.pictureRevision;
     if (smallMapOnly) return;
     minimap.statisticsText = MinimapStatisticsText(minimap.picture);

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
+#include "base/ini_file.h"
+#include "base/message_style.h"
+#include "base/text.h"
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/speed.h"
 #include "hotel/amenities.h"
-#include "shell/cp1252.h"
-#include "shell/ini_file.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -172,7 +173,7 @@ void NewHotelDialog::SelectLandscape(int index) {
 
 bool NewHotelDialog::Confirm(const std::string& typedName) {
     game_.sound.PlaySound("Klick.wav", 0, 1, true);
-    const std::string name = TrimSpaces(LimitHotelName(typedName));
+    const std::string name = Trim(LimitHotelName(typedName));
     if (name.empty()) {
         game_.sound.PlaySound("info.ogg", 0, 1, true);
         game_.frontend.ShowMessage("Bitte gib deinem Hotel einen Namen!", kStyleExclamation, "Neues Spiel");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/ini_file.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
-#include "shell/ini_file.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "hotel/room_info_subject.h"
 
-#include "core/number_format.h"
-#include "core/numeric.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/message_style.h"
 #include "core/game.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 namespace {

@@ -1,12 +1,13 @@
 #include "persistence/savegame_file_form.h"
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/speed.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_names.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,7 @@ void SavegameFileForm::UpdateList() {
     // savegame, so saving over an existing file of that name still asks.
     std::string& lastUsed = game_.settings.lastSavegameFile;
     lastUsed = CleanSavegameProposal(lastUsed);
-    const std::string proposal = lastUsed.empty() ? CleanSavegameProposal(TrimSpaces(game_.state.hotelName)) : lastUsed;
+    const std::string proposal = lastUsed.empty() ? CleanSavegameProposal(Trim(game_.state.hotelName)) : lastUsed;
 
     const int index = FindEntry(view_.entries, proposal);
     if (index >= 0) {

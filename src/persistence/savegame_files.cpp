@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
 #include "core/game.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_names.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 
 namespace fs = std::filesystem;
 

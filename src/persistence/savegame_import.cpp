@@ -1,6 +1,6 @@
 #include "persistence/savegame_import.h"
 
-#include "shell/file_bytes.h"
+#include "base/file_bytes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/message_style.h"
 #include "core/game.h"
 #include "persistence/savegame_names.h"
-#include "shell/message_style.h"
 
 namespace fs = std::filesystem;
 

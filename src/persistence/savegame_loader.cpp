@@ -1,6 +1,8 @@
 // LoadGame: the file is read completely into a fresh state first; only a file that was read
 // without error replaces the running hotel.
 
+#include "base/file_bytes.h"
+#include "base/message_style.h"
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/guests.h"
@@ -9,8 +11,6 @@
 #include "hotel/room_catalogue.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
-#include "shell/file_bytes.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 

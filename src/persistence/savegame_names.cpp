@@ -2,9 +2,10 @@
 
 #include <string_view>
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
+#include "base/text.h"
 #include "core/game.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -62,10 +63,7 @@ bool AcceptSavegameName(Game& game, std::string_view name, SavegameNameUse use) 
 }
 
 std::string TidySavegameName(std::string_view typed) {
-    const auto first = typed.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    const auto last = typed.find_last_not_of(' ');
-    return std::string(typed.substr(first, last - first + 1));
+    return Trim(typed);
 }
 
 std::string CleanSavegameProposal(std::string_view text) {

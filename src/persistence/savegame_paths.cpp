@@ -1,9 +1,9 @@
 #include "persistence/savegame_paths.h"
 
+#include "base/cp1252.h"
 #include "core/game.h"
 #include "hotel/minimap.h"
 #include "hotel/minimap_palette.h"
-#include "shell/cp1252.h"
 
 namespace velmora {
 

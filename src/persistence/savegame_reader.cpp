@@ -2,13 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/calendar.h"
-#include "core/numeric.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_format.h"
-#include "shell/cp1252.h"
 #include "shell/log_text.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -286,7 +287,7 @@ DecodeResult DecodeSavegame(std::string_view bytes, const GameState& before) {
     }
     s.landWidth = v >= 7 ? in.I16() : WidthFromRooms(c.grid);
     if (v >= 8) s.difficulty = in.I32();
-    if (v >= 9) s.landscapeSet = TrimSpaces(Cp1252ToUtf8(in.Bytes(in.U8())));
+    if (v >= 9) s.landscapeSet = Trim(Cp1252ToUtf8(in.Bytes(in.U8())));
     c.lacksDifficultyOrLandscape = v < 9;
     if (const auto refusal = ReadSites(in, v, c.grid)) {
         result.message = LoadErrorText(*refusal);

@@ -3,15 +3,15 @@
 
 #include "base/file_error.h"
 
+#include "base/atomic_file.h"
+#include "base/cp1252.h"
+#include "base/message_style.h"
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/numeric.h"
 #include "core/speed.h"
-#include "persistence/atomic_file.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 
 namespace velmora {
 
@@ -149,7 +149,8 @@ bool SaveGame(Game& game, const std::filesystem::path& file) {
     std::filesystem::create_directories(game.folders.saveFolder, ignored);
     // The automatic savegame is kept read-only between saves; the rename replaces it all the same.
     const AtomicWriteResult written =
-        bytes ? WriteFileAtomically(file, game.folders.saveFolder / "savegame.tmp", *bytes) : AtomicWriteResult{};
+        bytes ? WriteFileAtomically(file, *bytes, {.temporary = game.folders.saveFolder / "savegame.tmp"})
+              : AtomicWriteResult{};
     game.frontend.SetSaveProgress(-1, 0);
     if (!bytes || !written) {
         if (!bytes)

@@ -1,7 +1,7 @@
 #include "shell/game_ini.h"
 
-#include "core/game.h"
-#include "shell/ini_file.h"
+#include "base/ini_file.h"
+#include "core/folders.h"
 
 namespace velmora {
 

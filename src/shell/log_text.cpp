@@ -1,10 +1,11 @@
 // Text rules of the event log, shared by the log window, the savegame loader and the scene's position display.
 #include "shell/log_text.h"
 
-#include "core/number_format.h"
+#include "base/number_format.h"
+#include "base/text.h"
 
-#include "core/numeric.h"
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
+#include "base/numeric.h"
 
 #include <array>
 #include <cstdlib>
@@ -13,13 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr int16_t kNoPosition = -99;
-
-// The game trims its log texts with Visual Basic's Trim, which removes spaces only.
-std::string_view TrimSpaces(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -101,7 +95,7 @@ std::string FormatPositionText(int16_t floor, int16_t column, bool withParenthes
 }
 
 int16_t ParsePositionText(std::string_view text, bool wantFloor) {
-    text = TrimSpaces(text);
+    text = TrimView(text);
     if (text.empty()) return kNoPosition;
     if (text.ends_with(')')) text = InsideParentheses(text);
     const Position position = ReadPosition(text);
@@ -109,7 +103,7 @@ int16_t ParsePositionText(std::string_view text, bool wantFloor) {
 }
 
 ParsedLogLine ParseLogLine(std::string_view line) {
-    line = TrimSpaces(line);
+    line = TrimView(line);
     ParsedLogLine parsed{"", std::string(line), 0, kNoPosition, kNoPosition};
 
     // A line that begins with a date ("dd.mm."): the time stamp runs to the second colon ("hh:mm:"). Without a second
@@ -134,7 +128,7 @@ ParsedLogLine ParseLogLine(std::string_view line) {
         const Position position = ReadPosition(InsideParentheses(text));
         parsed.floor = position.floor;
         parsed.column = position.column;
-        parsed.text = std::string(TrimSpaces(text.substr(0, open))); // a copy: `text` views parsed.text
+        parsed.text = std::string(TrimView(text.substr(0, open))); // a copy: `text` views parsed.text
     }
     return parsed;
 }

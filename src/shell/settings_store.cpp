@@ -1,6 +1,7 @@
 #include "shell/settings_store.h"
 
-#include "shell/file_bytes.h"
+#include "base/file_bytes.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,11 +9,11 @@
 #include <optional>
 #include <sstream>
 
+#include "base/ini_file.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
 #include "core/game.h"
-#include "core/number_format.h"
-#include "core/numeric.h"
 #include "shell/game_ini.h"
-#include "shell/ini_file.h"
 
 namespace velmora {
 namespace {
@@ -24,9 +25,7 @@ constexpr std::string_view kSound = "Sound";
 constexpr int16_t kInfobarHiddenOffset = -164;
 
 std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return TrimView(text, " \t");
 }
 
 // ConvertIniInt's rules for the 32-bit values (playlist position, window size in twips): these are not 16-bit in
@@ -97,11 +96,10 @@ std::string WithoutTrailingSeparator(const fs::path& folder) {
 // The file as it is, so that keys the save does not write (the bug report's, Updated) survive. nullopt when the
 // file exists but can't be read: replacing it then would lose those keys.
 std::optional<IniDocument> ReadForUpdate(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return ec ? std::nullopt : std::optional<IniDocument>(IniDocument{});
-    const auto bytes = ReadWholeFile(file);
-    if (!bytes) return std::nullopt;
-    return IniDocument::Parse(*bytes);
+    std::string bytes;
+    const FileRead read = ReadRegularFile(file, bytes);
+    if (read == FileRead::Failed) return std::nullopt;
+    return IniDocument::Parse(bytes);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/text.h"
 #include "core/game_state.h"
 
 namespace velmora::sim {
@@ -78,7 +79,7 @@ std::string Summary(const Game& game, const RecordingFrontend& frontend, bool wi
     };
     field("date", JsonString(Two(s.gameDay) + "." + Two(s.gameMonth) + "." + std::to_string(s.gameYear)));
     field("time", JsonString(Two(s.gameHour) + ":" + Two(s.gameMinute)));
-    field("hotelName", JsonString(TrimSpaces(s.hotelName)));
+    field("hotelName", JsonString(Trim(s.hotelName)));
     field("hotelChain", JsonNumber(s.hotelChain));
     field("difficulty", JsonNumber(s.difficulty));
     field("stars", JsonNumber(s.stars));

@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "base/message_style.h"
 #include "core/calendar.h"
 #include "core/control_console.h"
 #include "core/food_order.h"
@@ -18,7 +19,6 @@
 #include "hotel/room_info.h"
 #include "hotel/room_locks.h"
 #include "persistence/savegame_format.h"
-#include "shell/message_style.h"
 #include "sim/sim_values.h"
 
 namespace velmora::sim {

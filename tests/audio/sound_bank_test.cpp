@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "shell/file_bytes.h"
+#include "base/file_bytes.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "audio/audio_fixture.h"
-#include "shell/message_style.h"
+#include "base/message_style.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "base/number_format.h"
 #include "core/food_supply.h"
-#include "core/number_format.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numeric.h"
 #include "core/calendar.h"
-#include "core/numeric.h"
 #include "core/speed.h"
 #include "core/tick.h"
 #include "support/test_game.h"

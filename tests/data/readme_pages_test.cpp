@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/number_format.h"
-#include "shell/ini_file.h"
+#include "base/ini_file.h"
+#include "base/number_format.h"
 
 namespace velmora {
 namespace {

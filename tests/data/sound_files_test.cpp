@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_bank.h"
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "audio/sound_bank.h"
+#include "base/ini_file.h"
 #include "core/game_state.h"
 #include "fuzz/savegame_play.h"
 #include "persistence/savegame_format.h"
-#include "shell/ini_file.h"
 #include "shell/log_text.h"
 
 namespace velmora::fuzz {

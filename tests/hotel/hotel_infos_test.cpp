@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "core/guests.h"
 #include "support/test_game.h"
 
@@ -135,7 +136,7 @@ TEST(HotelInfos, RenamingKeepsTheFixedLengthField) {
     EXPECT_EQ(t.game.state.hotelName, PadHotelName("Zur Post"));
     EXPECT_EQ(t.game.state.hotelName.size(), 60u);
     RenameHotel(t.game, "");
-    EXPECT_EQ(TrimSpaces(t.game.state.hotelName), "");
+    EXPECT_EQ(Trim(t.game.state.hotelName), "");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/message_style.h"
+#include "base/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
+#include "base/message_style.h"
 #include "hotel/minimap_palette.h"
 #include "hotel/room_locks.h"
-#include "shell/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

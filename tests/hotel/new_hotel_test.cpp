@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
+#include "base/cp1252.h"
+#include "base/message_style.h"
 #include "core/mishaps.h"
 #include "core/speed.h"
-#include "shell/cp1252.h"
-#include "shell/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

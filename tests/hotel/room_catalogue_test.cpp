@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "base/cp1252.h"
 #include "hotel/build_mode.h"
-#include "shell/cp1252.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/message_style.h"
+#include "base/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

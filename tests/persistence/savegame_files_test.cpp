@@ -5,9 +5,9 @@
 #include <iterator>
 #include <random>
 
+#include "base/message_style.h"
 #include "persistence/savegame_file_form.h"
 #include "persistence/savegame_names.h"
-#include "shell/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

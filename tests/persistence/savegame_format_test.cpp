@@ -7,9 +7,10 @@
 #include <limits>
 #include <random>
 
+#include "base/numeric.h"
+#include "base/text.h"
 #include "core/calendar.h"
 #include "core/guests.h"
-#include "core/numeric.h"
 #include "core/speed.h"
 #include "core/tick.h"
 #include "hotel/amenities.h"
@@ -69,7 +70,7 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     other.game.folders = t.game.folders;
     ASSERT_TRUE(LoadGame(other.game, file).ok);
     const GameState& r = other.game.state;
-    EXPECT_EQ(TrimSpaces(r.hotelName), "Haus Übersee");
+    EXPECT_EQ(Trim(r.hotelName), "Haus Übersee");
     EXPECT_EQ(r.hotelChain, 2);
     EXPECT_EQ(r.difficulty, 3);
     EXPECT_EQ(r.money, s.money);
@@ -231,7 +232,7 @@ TEST_F(SavegameTest, RefusedFilesLeaveTheRunningGameUntouched) {
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(running.game.state.money, 4242);
-        EXPECT_EQ(TrimSpaces(running.game.state.hotelName), "Läuft");
+        EXPECT_EQ(Trim(running.game.state.hotelName), "Läuft");
     }
     EXPECT_EQ(LoadGame(running.game, folder / "missing.sav").message, "Der angegebene Spielstand existiert nicht!");
     EXPECT_EQ(running.frontend.messages.back().title, "Dateifehler");
@@ -355,7 +356,7 @@ TEST_F(SavegameTest, EveryOlderVersionLoads) {
         const DecodeResult result = DecodeSavegame(OldSavegame(v), before);
         ASSERT_TRUE(result.content) << v << ": " << result.message;
         const SavegameContent& c = *result.content;
-        EXPECT_EQ(TrimSpaces(c.state.hotelName), v == 1 ? "Alt€es Haus" : "Altes Haus") << v;
+        EXPECT_EQ(Trim(c.state.hotelName), v == 1 ? "Alt€es Haus" : "Altes Haus") << v;
         EXPECT_EQ(c.state.money, v == 1 ? 25000 : 20000) << v;
         EXPECT_EQ(c.viewFloor, v == 1 ? 5 : 25) << v;
         EXPECT_EQ(c.viewColumn, 3) << v;

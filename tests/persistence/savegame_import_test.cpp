@@ -5,8 +5,8 @@
 #include <iterator>
 #include <random>
 
+#include "base/message_style.h"
 #include "persistence/savegame_import_form.h"
-#include "shell/message_style.h"
 #include "support/test_game.h"
 
 namespace velmora {

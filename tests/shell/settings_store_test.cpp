@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "shell/ini_file.h"
+#include "base/ini_file.h"
 #include "support/test_game.h"
 
 namespace velmora {

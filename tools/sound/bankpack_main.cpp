@@ -2,7 +2,7 @@
 //   velmora-bankpack <sound.bnk> <file or folder>...
 // A folder adds every file in it, in name order.
 #include "audio/sound_bank.h"
-#include "shell/file_bytes.h"
+#include "base/file_bytes.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // velmora-cp1252: copies a UTF-8 text file as Windows-1252, the code page the game's INI reader uses.
 //   velmora-cp1252 <in> <out>
-#include "shell/cp1252.h"
-#include "shell/file_bytes.h"
+#include "base/cp1252.h"
+#include "base/file_bytes.h"
 
 #include <cstdio>
 #include <exception>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_bytes.h"
+#include "base/file_bytes.h"
 
 namespace velmora::sound {
 

@@ -2,10 +2,10 @@
 //   velmora-soundcheck <Data folder>
 // Prints one line per sound (seconds, peak and RMS in dBFS) and every fault; exit code 1 on faults.
 #include "audio/sound_bank.h"
+#include "base/cp1252.h"
 #include "effects.h"
 #include "file_bytes.h"
 #include "module_render.h"
-#include "shell/cp1252.h"
 #include "sound_check.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/message_style.h"
+#include "base/message_style.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "core/number_format.h"
+#include "base/number_format.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-#include "core/numeric.h"
+#include "base/numeric.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // Windows-1252 <-> UTF-8 and the small UTF-8 helpers the game's texts need.
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 
 #include <algorithm>
 #include <array>

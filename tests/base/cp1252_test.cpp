@@ -1,5 +1,5 @@
 // Windows-1252 conversion, UTF-8 character helpers and the decimal scanner.
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 
 #include <gtest/gtest.h>
 

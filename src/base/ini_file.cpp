@@ -1,19 +1,14 @@
 // The INI store by the Windows private-profile rules, on Windows-1252 files.
-#include "shell/ini_file.h"
+#include "base/ini_file.h"
 
-#include "core/number_format.h"
-#include "core/numeric.h"
-#include "shell/cp1252.h"
-
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <thread>
+
+#include "base/atomic_file.h"
+#include "base/cp1252.h"
+#include "base/file_bytes.h"
+#include "base/number_format.h"
+#include "base/numeric.h"
+#include "base/text.h"
 
 namespace velmora {
 namespace {
@@ -24,65 +19,24 @@ namespace fs = std::filesystem;
 // end-of-file mark).
 constexpr std::string_view kBlanks = " \t\r\v\f\x1a";
 
-std::string_view Trim(std::string_view s, std::string_view blanks = kBlanks) {
-    const auto first = s.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+std::string_view TrimIni(std::string_view s, std::string_view blanks = kBlanks) {
+    return TrimView(s, blanks);
 }
 
 // How a name given through the API is compared with the file: as the file would spell it in Windows-1252 (so a
 // character without a 1252 form matches the '?' a write leaves), case-folded.
 std::string FoldQueryName(std::string_view utf8Name) {
-    return Utf8ToLower(Cp1252ToUtf8(Utf8ToCp1252(Trim(utf8Name))));
+    return Utf8ToLower(Cp1252ToUtf8(Utf8ToCp1252(TrimIni(utf8Name))));
 }
 
 std::string FoldFileName(std::string_view cp1252Name) {
-    return Utf8ToLower(Cp1252ToUtf8(Trim(cp1252Name)));
-}
-
-enum class FileState { Missing, Read, Failed };
-
-// Anything that is not a regular file counts as missing for reading, and can't be replaced by a write.
-FileState ReadFileBytes(const fs::path& file, std::string& bytes) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return FileState::Missing;
-    if (ec || status.type() != fs::file_type::regular) return FileState::Failed;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return FileState::Failed;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? FileState::Failed : FileState::Read;
-}
-
-// A name no other writer (thread or process) is using at this moment.
-fs::path TemporaryNameBeside(const fs::path& file, unsigned attempt) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
-    const std::string name = "." + file.filename().string() + "." + std::to_string(stamp ^ thread) + "." +
-                             std::to_string(counter++) + "." + std::to_string(attempt) + ".tmp";
-    return file.parent_path() / name;
-}
-
-enum class WriteResult { Written, NameTaken, Failed };
-
-WriteResult WriteNewFile(const fs::path& path, const std::string& bytes) {
-    // "x": fail rather than write into a file someone else just created.
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (f == nullptr) return errno == EEXIST ? WriteResult::NameTaken : WriteResult::Failed;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (written && closed) return WriteResult::Written;
-    std::error_code ec;
-    fs::remove(path, ec);
-    return WriteResult::Failed;
+    return Utf8ToLower(Cp1252ToUtf8(TrimIni(cp1252Name)));
 }
 
 } // namespace
 
 std::optional<int16_t> ConvertIniInt(std::string_view text) {
-    const std::string_view number = Trim(text, " \t");
+    const std::string_view number = TrimIni(text, " \t");
     const auto prefix = ReadDecimalPrefix(number);
     if (!prefix || prefix->length != number.size() || !std::isfinite(prefix->value)) return std::nullopt;
     const double rounded = RoundHalfEven(prefix->value);
@@ -104,7 +58,7 @@ int16_t IniReadInt(const fs::path& file, std::string_view section, std::string_v
 
 bool IniWrite(const fs::path& file, std::string_view section, std::string_view key, std::string_view value) {
     std::string bytes;
-    if (ReadFileBytes(file, bytes) == FileState::Failed) return false;
+    if (ReadRegularFile(file, bytes) == FileRead::Failed) return false;
     IniDocument document = IniDocument::Parse(bytes);
     document.Set(section, key, value);
     return document.Save(file);
@@ -116,7 +70,7 @@ bool IniWriteInt(const fs::path& file, std::string_view section, std::string_vie
 
 IniDocument IniDocument::Load(const fs::path& file) {
     std::string bytes;
-    if (ReadFileBytes(file, bytes) != FileState::Read) return {};
+    if (ReadRegularFile(file, bytes) != FileRead::Read) return {};
     return Parse(bytes);
 }
 
@@ -183,7 +137,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
     if (!header) return std::nullopt;
     const auto at = FindKey(*header, FoldQueryName(key));
     if (!at) return std::nullopt;
-    std::string_view value = Trim(std::string_view(lines_[*at].text).substr(lines_[*at].valueAt));
+    std::string_view value = TrimIni(std::string_view(lines_[*at].text).substr(lines_[*at].valueAt));
     // A value in a matching pair of double or single quotes loses them (before the buffer cut).
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -201,7 +155,7 @@ std::string IniDocument::Read(std::string_view section, std::string_view key, st
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     Line keyLine;
-    keyLine.text = Utf8ToCp1252(Trim(key)) + "=" + Utf8ToCp1252(value);
+    keyLine.text = Utf8ToCp1252(TrimIni(key)) + "=" + Utf8ToCp1252(value);
     keyLine.eol = "\r\n";
     Classify(keyLine);
 
@@ -209,7 +163,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     if (!header) {
         if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = "\r\n";
         Line headerLine;
-        headerLine.text = "[" + Utf8ToCp1252(Trim(section)) + "]";
+        headerLine.text = "[" + Utf8ToCp1252(TrimIni(section)) + "]";
         headerLine.eol = "\r\n";
         Classify(headerLine);
         lines_.push_back(std::move(headerLine));
@@ -237,21 +191,8 @@ std::string IniDocument::Bytes() const {
 }
 
 bool IniDocument::Save(const fs::path& file) const {
-    const std::string bytes = Bytes();
-    std::error_code ec;
-    for (unsigned attempt = 0; attempt < 8; ++attempt) {
-        const fs::path temporary = TemporaryNameBeside(file, attempt);
-        const WriteResult result = WriteNewFile(temporary, bytes);
-        if (result == WriteResult::NameTaken) continue;
-        if (result == WriteResult::Failed) return false;
-        const auto permissions = fs::status(file, ec).permissions();
-        if (!ec && permissions != fs::perms::unknown) fs::permissions(temporary, permissions, ec);
-        fs::rename(temporary, file, ec);
-        if (!ec) return true;
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return false;
+    // Settings are written often and small; a fresh temporary name keeps two writers apart.
+    return static_cast<bool>(WriteFileAtomically(file, Bytes(), {.flush = false, .keepPermissions = true}));
 }
 
 } // namespace velmora

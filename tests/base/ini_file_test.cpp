@@ -1,5 +1,5 @@
 // The INI store: private-profile reading and writing on Windows-1252 files.
-#include "shell/ini_file.h"
+#include "base/ini_file.h"
 
 #include <gtest/gtest.h>
 

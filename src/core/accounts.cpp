@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 
 namespace velmora {
@@ -50,50 +51,17 @@ void ShiftMonthlyHistory(Game& game) {
     game.frontend.RefreshFinances();
 }
 
-namespace {
-
-struct TaxUnits {
-    int code;
-    double electricity, water, land;
-};
-
-constexpr TaxUnits kTaxUnits[] = {
-    {4, 1, 1.5, 1}, {5, 2, 3, 1.5},    {6, 2, 3, 1.5},    {7, 4, 6, 3},     {8, 8, 12, 6},
-    {9, 4, 1.5, 3}, {10, 8, 1.5, 6},   {11, 8, 0, 6},     {12, 2, 0.75, 1}, {13, 16, 24, 10},
-    {14, 24, 4, 6}, {20, 24, 1.5, 18}, {21, 12, 1.5, 16},
-};
-
-const TaxUnits* UnitsOf(int code) {
-    for (const auto& units : kTaxUnits)
-        if (units.code == code) return &units;
-    return nullptr;
-}
-
-float TaxFactor(int32_t difficulty) {
-    switch (difficulty) {
-    case 2:
-        return 1.1f;
-    case 3:
-        return 1.25f;
-    default:
-        return 1.0f;
-    }
-}
-
-} // namespace
-
 Taxes ComputeTaxes(const GameState& state, const HotelGrid& grid) {
     double s = 0, w = 0, g = 0;
     ForEachRoomOnce(grid, [&](int, int, int code) {
-        if (const TaxUnits* units = UnitsOf(code)) {
-            s += units->electricity;
-            w += units->water;
-            g += units->land;
-        }
+        const TaxUnits& units = RoomTypeOf(code).taxes;
+        s += units.electricity;
+        w += units.water;
+        g += units.land;
     });
     const float k = state.stars < 5 ? 6.9f : 7.8f;
     const double e = state.stars / static_cast<double>(k) + 1;
-    const double factor = TaxFactor(state.difficulty);
+    const double factor = DifficultyOf(state.difficulty).taxes;
     Taxes taxes;
     taxes.electricity = std::pow(s, e) * factor;
     taxes.water = std::pow(w, e) * factor;

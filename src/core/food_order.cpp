@@ -9,6 +9,7 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "core/accounts.h"
+#include "core/difficulty.h"
 #include "core/food_supply.h"
 #include "core/game.h"
 #include "core/speed.h"
@@ -22,17 +23,6 @@ constexpr int kKitchenColumn = 3;
 constexpr int kFoodIcon = 8;
 constexpr int kClickSlot = 8;
 constexpr int kTutorialOrderStep = 6;
-
-double FoodPriceFactor(int32_t difficulty) {
-    switch (difficulty) {
-    case 2:
-        return 1.75;
-    case 3:
-        return 2.5;
-    default:
-        return 1.0;
-    }
-}
 
 int64_t Sum(const FoodAmounts& amounts) {
     return std::accumulate(amounts.begin(), amounts.end(), int64_t{0});
@@ -83,7 +73,7 @@ void FitSmartOrderToSpace(FoodAmounts& o, int32_t free) {
 } // namespace
 
 double OrderCost(const GameState& state, double units) {
-    return IntPart(FoodPriceFactor(state.difficulty) * ((state.stars + 2) * units / 2));
+    return IntPart(DifficultyOf(state.difficulty).foodPrice * ((state.stars + 2) * units / 2));
 }
 
 std::string DeliveryText(int16_t minutes) {

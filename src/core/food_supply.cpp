@@ -48,21 +48,6 @@ std::array<int, 6> MealPortions(int month, int hour, int minute) {
     return portions;
 }
 
-// Guests per room: singles and the suite feed one, doubles two, other rooms nobody.
-int Eaters(int code) {
-    switch (code) {
-    case kSingleRoom:
-    case kLuxurySingle:
-    case kSuite:
-        return 1;
-    case kDoubleRoom:
-    case kLuxuryDouble:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 int64_t FoodCapacity(const GameState& state) {
@@ -103,7 +88,7 @@ void ServeMeals(Game& game) {
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
         for (int column = 1; column <= kMaxColumn; ++column) {
             if (game.grid.occupiedGrid(floor, column) < 1) continue;
-            const int eaters = Eaters(game.grid.roomGrid(floor, column));
+            const int eaters = RoomTypeOf(game.grid.roomGrid(floor, column)).eaters;
             for (int slot : kFoodSlotOfRow)
                 eaten[slot] += portions[slot] * eaters;
         }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hotel/room_types.h"
+
 namespace velmora {
 
 // money holds this while no hotel is loaded; nothing else marks that state.
@@ -13,11 +15,6 @@ constexpr double kNoGameMoney = -989898901.0;
 constexpr double kMoneyCap = 999999999999999.0;
 constexpr int kHotelNameLength = 60;
 inline const std::string kNoHotelName = "Kein Hotel geladen";
-
-// Order of the room counters: room type codes 4, 5, 6, 7, 8, 11, 13, 9, 12, 10, 14, 20, 21.
-constexpr std::array<int, 13> kRoomCountCodes = {4, 5, 6, 7, 8, 11, 13, 9, 12, 10, 14, 20, 21};
-// Position of a room code in roomCount, or -1.
-int RoomCountIndex(int code);
 
 struct GameState {
     // Calendar.
@@ -78,8 +75,5 @@ inline bool NoGameLoaded(const GameState& s) {
 
 // Pads or cuts a hotel name to exactly 60 characters.
 std::string PadHotelName(const std::string& name);
-
-// "Leicht", "Mittel", "Schwer"; other values as "Leicht".
-const char* DifficultyName(int32_t difficulty);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "core/accounts.h"
 #include "core/checkin_index.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 #include "core/guest_types.h"
 #include "core/guests.h"
@@ -80,40 +81,31 @@ int DrawGuestType(Game& game) {
 
 namespace {
 
+// The leisure rooms a guest spends money in, in the order the guest visits them.
+constexpr int kSpendingOrder[] = {kKiosk, kLounge, kCasino, kSportsHall, kPool};
+
 double Spending(Game& game, int amenity, int nights) {
+    const LeisureSpending& spending = RoomTypeOf(amenity).spending;
     const double s = game.state.stars + 1.0;
-    auto between = [&](double low, double high) { return low + (high - low) * game.random.Next(); };
-    switch (amenity) {
-    case kKiosk:
-        return std::pow(s, 1.2) * 7 * nights * between(0.8, 1.2);
-    case kLounge:
-        return std::pow(s, 1.3) * 15 * nights * between(0.9, 1.1);
-    case kCasino:
-        return std::pow(s, 1.5) * 60 * nights * between(0.5, 1.5);
-    case kSportsHall:
-        return std::pow(s, 1.8) * 25 * nights * between(0.8, 1.2);
-    case kPool:
-        return std::pow(s, 2) * 40 * nights * between(0.9, 1.1);
-    default:
-        return 0;
-    }
+    const double factor = spending.low + (spending.high - spending.low) * game.random.Next();
+    return std::pow(s, spending.exponent) * spending.perNight * nights * factor;
 }
 
 } // namespace
 
 int16_t DailyArrivals(Game& game, const RoomCensus& c) {
     const GameState& s = game.state;
-    auto count = [&](int code) { return static_cast<double>(c[RoomCountIndex(code)]); };
-    double d = std::floor(500 * game.random.Next()) + (50.0 * s.stars + 2) + 2 * count(kCarPark) + count(kKiosk) +
-               1.5 * count(kLounge) + 3 * count(kCasino) + 6 * count(kSportsHall) + 8 * count(kPool) +
-               10 * count(kCinema);
+    double d = std::floor(500 * game.random.Next()) + (50.0 * s.stars + 2);
+    // Whole and half numbers of candidates: the sum is exact in any order.
+    for (std::size_t i = 0; i < kRoomCountCodes.size(); ++i)
+        d += RoomTypeOf(kRoomCountCodes[i]).demandPerRoom * c[i];
     int16_t demand = ToInt16(d);
     const int month = s.gameMonth;
     if (month == 4 || month == 5 || month == 6 || month == 9)
         demand = ToInt16(demand + 25 + 25 * game.random.Next());
     else if (month == 7 || month == 8)
         demand = ToInt16(demand + 50 + 100 * game.random.Next());
-    const float k = s.difficulty == 2 ? 0.9f : s.difficulty == 3 ? 0.75f : 1.0f;
+    const float k = DifficultyOf(s.difficulty).guestArrivals;
     return ToInt16(demand * static_cast<double>(k));
 }
 
@@ -205,7 +197,7 @@ void CheckInGuests(Game& game) {
             game.grid.occupiedGrid(result.floor, result.column) = 2;
             AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * 15.0);
         }
-        for (int amenity : {kKiosk, kLounge, kCasino, kSportsHall, kPool}) {
+        for (int amenity : kSpendingOrder) {
             if (type.wishes.find(static_cast<char>(amenity)) == std::string::npos) continue;
             if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay));
         }

@@ -1,12 +1,14 @@
 #include "core/room_balance.h"
 
+#include "core/difficulty.h"
 #include "core/game.h"
 
 namespace velmora {
 
 void AddToRoomMix(RoomMix& mix, int code) {
-    if (code == kSingleRoom || code == kLuxurySingle || code == kSuite) ++mix.singles;
-    if (code == kDoubleRoom || code == kLuxuryDouble || code == kSuite) ++mix.doubles;
+    const RoomType& type = RoomTypeOf(code);
+    mix.singles += type.singles;
+    mix.doubles += type.doubles;
 }
 
 RoomMix CountRoomMix(const HotelGrid& grid) {
@@ -27,20 +29,9 @@ float BalanceRatio(const RoomMix& mix) {
     return static_cast<float>(2.0 - static_cast<double>(mix.doubles) / mix.singles);
 }
 
-float AllowedDeviation(int32_t difficulty) {
-    switch (difficulty) {
-    case 2:
-        return 0.075f;
-    case 3:
-        return 0.05f;
-    default:
-        return 0.1f;
-    }
-}
-
 int32_t RoomBalance(const Game& game) {
     const float r = BalanceRatio(CountRoomMix(game.grid));
-    const float t = AllowedDeviation(game.state.difficulty);
+    const float t = DifficultyOf(game.state.difficulty).allowedDeviation;
     const float lower = 1.0f - t;
     const float upper = 1.0f + t;
     if (r < lower) return r < 0.75f ? -2 : -1;

@@ -17,7 +17,6 @@ void AddToRoomMix(RoomMix& mix, int code);
 RoomMix CountRoomMix(const HotelGrid& grid);
 // 1 means as many singles as doubles; below 1 singles are short, above 1 doubles.
 float BalanceRatio(const RoomMix& mix);
-float AllowedDeviation(int32_t difficulty);
 // -2 / -1: too few single rooms (severely / slightly), 2 / 1: too few double rooms, 0 balanced.
 int32_t RoomBalance(const Game& game);
 

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/calendar.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
@@ -30,48 +31,11 @@ InspectionFigures CountInspectionFigures(const Game& game) {
     InspectionFigures f;
     RoomMix mix;
     ForEachRoomOnce(grid, [&](int floor, int column, int code) {
-        switch (code) {
-        case kSingleRoom:
-            f.roomPoints += 1;
-            break;
-        case kDoubleRoom:
-            f.roomPoints += 2;
-            break;
-        case kLuxurySingle:
-            f.roomPoints += 8;
-            break;
-        case kLuxuryDouble:
-            f.roomPoints += 9;
-            break;
-        case kSuite:
-            f.roomPoints += 15;
-            break;
-        case kLounge:
-            f.leisurePoints += 5;
-            break;
-        case kCasino:
-            f.leisurePoints += 10;
-            break;
-        case kCarPark:
-            f.leisurePoints += 15;
-            break;
-        case kKiosk:
-            f.leisurePoints += 3;
-            break;
-        case kPool:
-            f.leisurePoints += 20;
-            break;
-        case kCinema:
-            f.leisurePoints += 40;
-            break;
-        case kSportsHall:
-            f.leisurePoints += 15;
-            break;
-        default:
-            break;
-        }
+        const RoomType& type = RoomTypeOf(code);
+        f.roomPoints += type.roomPoints;
+        f.leisurePoints += type.leisurePoints;
         AddToRoomMix(mix, code);
-        if (IsGuestRoomCode(code)) {
+        if (type.guestRoom) {
             ++f.guestRooms;
             if (grid.occupiedGrid(floor, column) != 0) ++f.visitors;
             if (grid.amenityGrid(floor, column).empty()) ++f.unattractive;
@@ -89,7 +53,7 @@ int CandidateLevel(const InspectionFigures& f, int32_t difficulty, int16_t misha
     };
     static const Level kLevels[5] = {
         {25, 40, 25, 4}, {100, 250, 150, 3}, {250, 2000, 500, 2}, {1500, 7500, 1500, 1}, {3500, 15000, 5000, 0}};
-    const double factor = difficulty == 2 ? 1.5 : difficulty == 3 ? 2.0 : 1.0;
+    const double factor = DifficultyOf(difficulty).inspection;
     int candidate = 0;
     for (int level = 1; level <= 5; ++level) {
         const Level& l = kLevels[level - 1];
@@ -103,7 +67,7 @@ int CandidateLevel(const InspectionFigures& f, int32_t difficulty, int16_t misha
 int16_t InspectionResult(const Game& game, const InspectionFigures& f) {
     const GameState& s = game.state;
     const float r = BalanceRatio({f.singles, f.doubles});
-    const float t = AllowedDeviation(s.difficulty);
+    const float t = DifficultyOf(s.difficulty).allowedDeviation;
     const bool balanced = r >= 1.0f - t && r <= 1.0f + t;
     int result = 5;
     if (!balanced) result = s.stars - 1;

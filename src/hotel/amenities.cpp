@@ -44,26 +44,15 @@ void RebuildAmenities(Game& game) {
         for (int column = 1; column <= kMaxColumn; ++column) {
             if (handled[CellIndex(floor, column)]) continue;
             const int code = grid.roomGrid(floor, column);
-            switch (code) {
-            case kLounge:
-            case kCasino:
-            case kKiosk:
-            case kPool:
-            case kSportsHall:
-                AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column);
-                break;
-            case kCinema:
-                // The scan runs upwards, so this is the cinema's bottom-left cell.
-                AddAmenityMarks(grid, code, AmenityBuildRadius(code), floor, column);
-                for (const Cell other : {Cell{floor + 1, column}, Cell{floor + 1, column + 1}, Cell{floor, column + 1}})
-                    if (InGrid(other.floor, other.column)) handled[CellIndex(other.floor, other.column)] = 1;
-                break;
-            case kCarPark:
-                s.parkingCapacity += 100;
-                break;
-            default:
-                break;
-            }
+            const RoomType& type = RoomTypeOf(code);
+            s.parkingCapacity += type.parkingPlaces;
+            if (!type.IsLeisure()) continue;
+            AddAmenityMarks(grid, code, type.amenityBuildRadius, floor, column);
+            if (type.marksFromEveryCell || !type.IsMultiCell()) continue;
+            // The scan runs upwards, so this is the bottom-left cell of the room: the rest of it is done.
+            for (int f = floor; f < floor + type.height; ++f)
+                for (int c = column; c < column + type.width; ++c)
+                    if (InGrid(f, c)) handled[CellIndex(f, c)] = 1;
         }
     }
     if (s.carsParked > s.parkingCapacity) s.carsParked = s.parkingCapacity;

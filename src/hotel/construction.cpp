@@ -6,6 +6,7 @@
 #include "base/message_style.h"
 #include "base/number_format.h"
 #include "core/accounts.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/mishaps.h"
@@ -65,7 +66,7 @@ void PlaceRoom(Game& game) {
     if (SiteLimitReached(game, true)) return;
     const BuildDescription room = mode.description;
     double price = room.price;
-    const double credit = kEmptyRoomCredit * PriceFactor(game.state.difficulty);
+    const double credit = kEmptyRoomCredit * DifficultyOf(game.state.difficulty).buildPrice;
 
     const Cell cell = mode.currentCell;
     const bool fits = CanPlaceRoom(game, cell.floor, cell.column);

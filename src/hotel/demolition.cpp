@@ -7,6 +7,7 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "core/accounts.h"
+#include "core/difficulty.h"
 #include "core/food_supply.h"
 #include "core/game.h"
 #include "core/guests.h"
@@ -30,31 +31,21 @@ struct Footprint {
 };
 
 Footprint FindFootprint(const HotelGrid& grid, int floor, int column) {
+    const int code = grid.roomGrid(floor, column);
+    if (code != kConstructionSite) {
+        const RoomType& type = RoomTypeOf(code);
+        return {RoomAnchorAt(grid, floor, column), type.width, type.height};
+    }
     Footprint fp{{floor, column}};
-    switch (grid.roomGrid(floor, column)) {
-    case kCinema:
-        fp.anchor = FindRoomAnchor(grid, floor, column, 2, 2, kCinema);
-        fp.width = fp.height = 2;
-        break;
-    case kSportsHall:
-        fp.anchor = FindRoomAnchor(grid, floor, column, 2, 1, kSportsHall);
-        fp.width = 2;
-        break;
-    case kConstructionSite: {
-        const int s = grid.siteGrid(floor, column);
-        if (s < 1 || s > grid.SiteCount()) break; // a stray site cell is cleared on its own
-        const ConstructionSite& site = grid.constructionSites[s];
-        fp.site = s;
-        fp.anchor = {site.topFloor, site.leftColumn};
-        fp.width = site.width;
-        fp.height = site.height;
-        if (site.minutesTotal != 0)
-            fp.refund = static_cast<double>(site.minutesLeft) / site.minutesTotal * site.price * 0.5;
-        break;
-    }
-    default:
-        break;
-    }
+    const int s = grid.siteGrid(floor, column);
+    if (s < 1 || s > grid.SiteCount()) return fp; // a stray site cell is cleared on its own
+    const ConstructionSite& site = grid.constructionSites[s];
+    fp.site = s;
+    fp.anchor = {site.topFloor, site.leftColumn};
+    fp.width = site.width;
+    fp.height = site.height;
+    if (site.minutesTotal != 0)
+        fp.refund = static_cast<double>(site.minutesLeft) / site.minutesTotal * site.price * 0.5;
     return fp;
 }
 
@@ -106,7 +97,7 @@ void DemolishRoom(Game& game) {
     double fee = kFeePerCell * fp.width * fp.height;
     for (int c = fp.anchor.column; c < fp.anchor.column + fp.width; ++c)
         if (HasRoomAbove(grid, fp.anchor.floor, c)) fee += kFeePerCarriedColumn * fp.height;
-    fee = IntPart(fee * PriceFactor(s.difficulty));
+    fee = IntPart(fee * DifficultyOf(s.difficulty).buildPrice);
     if (s.money - fee < 0) {
         game.sound.PlaySound("info.ogg", 0, 1, true);
         game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) +
@@ -135,28 +126,18 @@ void DemolishRoom(Game& game) {
     }
     // A cinema marks its coverage from its bottom-left cell and a sports hall from both of its cells,
     // so their marks cannot be taken back around the anchor: the coverage is rebuilt once they are gone.
-    const bool rebuildCoverage = anchorCode == kCinema || anchorCode == kSportsHall;
-    switch (anchorCode) {
-    case kLounge:
-    case kCasino:
-    case kKiosk:
-    case kPool:
-        RemoveAmenityMarks(grid, anchorCode, AmenityRemoveRadius(anchorCode), floor, column);
-        break;
-    case kCarPark:
-        s.parkingCapacity -= 100;
+    const RoomType& type = RoomTypeOf(anchorCode);
+    const bool rebuildCoverage = type.IsLeisure() && type.IsMultiCell();
+    if (type.IsLeisure() && !rebuildCoverage) RemoveAmenityMarks(grid, anchorCode, type.amenityRadius, floor, column);
+    if (type.parkingPlaces > 0) {
+        s.parkingCapacity -= type.parkingPlaces;
         if (s.carsParked > s.parkingCapacity) {
             AddLogEntry(game, "Da waren Autos drin!", 10, floor, column);
             s.carsParked = std::max(0, s.parkingCapacity);
             mishap = 3;
         }
-        break;
-    case kColdStore:
-        ShrinkFoodStore(game);
-        break;
-    default:
-        break;
     }
+    if (anchorCode == kColdStore) ShrinkFoodStore(game);
     if (fp.site > 0) RemoveSite(game, fp.site);
 
     ForFootprint(fp, [&](int f, int c) {

@@ -5,9 +5,10 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "hotel/room_types.h"
 
 namespace velmora {
 
@@ -18,35 +19,6 @@ constexpr int kMaxColumn = 100;
 constexpr int kFloorCount = kMaxFloor - kMinFloor + 1;    // 103
 constexpr int kColumnCount = kMaxColumn - kMinColumn + 1; // 102
 constexpr int kCellCount = kFloorCount * kColumnCount;    // 10506
-
-// Room type codes.
-enum RoomCode : int32_t {
-    kUntouchedGround = -1,
-    kEmptyAir = 0,
-    kFixedCell = 1,
-    kEntrance = 2,
-    kKitchen = 3,
-    kSingleRoom = 4,
-    kDoubleRoom = 5,
-    kLuxurySingle = 6,
-    kLuxuryDouble = 7,
-    kSuite = 8,
-    kLounge = 9,
-    kCasino = 10,
-    kCarPark = 11,
-    kKiosk = 12,
-    kPool = 13,
-    kColdStore = 14,
-    kEmptyRoom = 15,
-    kCinema = 20,
-    kSportsHall = 21,
-    kElevatorA = 22,
-    kElevatorB = 23,
-    kElevatorC = 24,
-    kConstructionSite = 100,
-    kFencePseudo = 249,
-    kBillboardPseudo = 255,
-};
 
 inline bool InGrid(int floor, int column) {
     return floor >= kMinFloor && floor <= kMaxFloor && column >= kMinColumn && column <= kMaxColumn;
@@ -105,13 +77,13 @@ struct HotelGrid {
     void Reset();
 };
 
-std::string RoomName(int code);
+// The name of a code ("Unbekannt" for codes no room has).
+inline std::string RoomName(int code) {
+    return RoomTypeOf(code).name;
+}
 std::string RoomNameAt(const HotelGrid& grid, int floor, int column);
 // The displayed amenity radius of the room in a cell; 0 outside the grid.
 int RoomRadius(const HotelGrid& grid, int floor, int column);
-// Radius with which a leisure room adds its coverage (the sports hall adds 21, shows 18).
-int AmenityBuildRadius(int code);
-int AmenityRemoveRadius(int code);
 
 struct Cell {
     int floor = 0;
@@ -122,13 +94,28 @@ struct Cell {
 // The anchor (top-left cell) of the width x height room of this code that covers the cell, found
 // by tiling the grid from the top-left; the cell itself when it is not covered by such a room.
 Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int height, int code);
+// The top-left cell of the room in the cell: FindRoomAnchor for a multi-cell room, else the cell.
+Cell RoomAnchorAt(const HotelGrid& grid, int floor, int column);
 
-// Visits every cell of columns 1..100 from the top floor down, left to right, but a cinema and a
-// sports hall only once, at their top-left cell: the way taxes, the census and the inspectors count.
-void ForEachRoomOnce(const HotelGrid& grid, const std::function<void(int floor, int column, int code)>& visit);
-
-inline bool IsGuestRoomCode(int code) {
-    return code >= kSingleRoom && code <= kSuite;
+// Visits every cell of columns 1..100 from the top floor down, left to right, but a multi-cell room
+// (cinema, sports hall) only once, at its top-left cell: the way taxes, the census and the inspectors
+// count.
+template <typename Visit> void ForEachRoomOnce(const HotelGrid& grid, Visit&& visit) {
+    std::array<bool, kCellCount> handled{};
+    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            const int index = CellIndex(floor, column);
+            if (handled[index]) continue;
+            const int code = grid.roomGrid.Cells()[index];
+            const RoomType& type = RoomTypeOf(code);
+            if (type.IsMultiCell()) {
+                for (int f = floor; f > floor - type.height; --f)
+                    for (int c = column; c < column + type.width; ++c)
+                        if (InGrid(f, c)) handled[CellIndex(f, c)] = true;
+            }
+            visit(floor, column, code);
+        }
+    }
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "core/accounts.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_catalogue.h"
@@ -42,7 +43,7 @@ void LandPurchase::Refresh() {
     }
     amountLocked_ = !landLeft;
     amountMaxLength_ = static_cast<int>(std::to_string(LandLeft(s)).size());
-    factor_ = PriceFactor(s.difficulty);
+    factor_ = DifficultyOf(s.difficulty).buildPrice;
     AmountChanged(landLeft ? "1" : "");
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/numeric.h"
-#include "hotel/hotel_grid.h"
+#include "hotel/room_types.h"
 
 namespace velmora {
 namespace {
@@ -22,35 +22,8 @@ template <typename F> Rgb Map(Rgb c, F f) {
 } // namespace
 
 MinimapClass MinimapBaseClass(int code, bool occupied) {
-    switch (code) {
-    case kUntouchedGround:
-        return kClassGround;
-    case kEmptyAir:
-        return kClassBackground;
-    case kFixedCell:
-    case kEntrance:
-    case kKitchen:
-        return kClassStartBuilding;
-    case kSingleRoom:
-    case kDoubleRoom:
-    case kLuxurySingle:
-    case kLuxuryDouble:
-    case kSuite:
-        return occupied ? kClassOccupiedRoom : kClassFreeRoom;
-    case kLounge:
-    case kCasino:
-    case kKiosk:
-    case kPool:
-    case kCinema:
-    case kSportsHall:
-        return kClassLeisure;
-    case kColdStore:
-        return kClassColdStore;
-    case kEmptyRoom:
-        return kClassEmptyRoom;
-    default:
-        return kClassOther;
-    }
+    const MinimapClass base = RoomTypeOf(code).minimapClass;
+    return base == kClassFreeRoom && occupied ? kClassOccupiedRoom : base;
 }
 
 void SetPaletteEntry(MinimapPalette& palette, int index, int red, int green, int blue) {

@@ -7,6 +7,7 @@
 #include "base/message_style.h"
 #include "base/text.h"
 #include "core/calendar.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/speed.h"

@@ -5,31 +5,10 @@
 #include "base/ini_file.h"
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "core/difficulty.h"
 #include "core/game.h"
 
 namespace velmora {
-
-double PriceFactor(int32_t difficulty) {
-    switch (difficulty) {
-    case 2:
-        return 1.25;
-    case 3:
-        return 1.75;
-    default:
-        return 1.0;
-    }
-}
-
-double BuildTimeFactor(int32_t difficulty) {
-    switch (difficulty) {
-    case 2:
-        return 1.1;
-    case 3:
-        return 1.25;
-    default:
-        return 1.0;
-    }
-}
 
 namespace {
 
@@ -67,13 +46,14 @@ std::vector<BuildMenuEntry> ReadBuildMenu(const std::filesystem::path& catalogue
         const std::string number = std::to_string(n);
         const std::string name = Read(ini, "r" + number, "");
         if (name.empty()) break;
-        const double price = RoundHalfEven(ParseNumericValue(Read(ini, "p" + number, "0")) * PriceFactor(difficulty));
+        const double price =
+            RoundHalfEven(ParseNumericValue(Read(ini, "p" + number, "0")) * DifficultyOf(difficulty).buildPrice);
         const std::string starsText = Read(ini, "s" + number, "0");
         const std::string graphic = Read(ini, "g" + number, "0|0");
         const std::string floors = Read(ini, "l" + number, "-2|100");
         const std::string size = RoomSize(Read(ini, "z" + number, "1|1"));
         const double days = ParseNumericValue(Read(ini, "t" + number, "0"));
-        double minutes = RoundHalfEven(days * 1440 * BuildTimeFactor(difficulty));
+        double minutes = RoundHalfEven(days * 1440 * DifficultyOf(difficulty).buildTime);
         if (minutes == 0) minutes = 2;
 
         BuildMenuEntry entry;

@@ -17,10 +17,6 @@ struct BuildMenuEntry {
     bool visible = false;
 };
 
-// Difficulty factors of the catalogue's prices and build times.
-double PriceFactor(int32_t difficulty);
-double BuildTimeFactor(int32_t difficulty);
-
 // Reads the catalogue into menu entries: element 0 the hidden placeholder, 1..n the rooms, then
 // the separator "-". A missing file gives only the separator.
 std::vector<BuildMenuEntry> ReadBuildMenu(const std::filesystem::path& catalogue, int32_t difficulty, int16_t stars);

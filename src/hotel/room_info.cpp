@@ -18,49 +18,6 @@ namespace {
 constexpr int kLoopFlag = 4;
 // A cell outside the grid that is neither the sign nor the fence: no room has this code.
 constexpr int kNoRoom = -99;
-constexpr int kUnknownPicture = 32;
-
-// How a room type looks and sounds on the panel. Sounds in the loop slot repeat until the panel
-// goes; rooms without a sound leave the name empty.
-struct RoomLook {
-    int code;
-    const char* sound;
-    int slot;
-    int picture;
-    int occupiedPicture; // shown while a guest stays in the room
-    bool lockable;
-};
-
-constexpr RoomLook kRoomLooks[] = {
-    {kEntrance, "Treff.ogg", kRoomLoopSlot, 3, 3, false},
-    {kSingleRoom, "DoorOpen.ogg", kRoomSoundSlot, 11, 12, true},
-    {kDoubleRoom, "DoorOpen.ogg", kRoomSoundSlot, 13, 14, true},
-    {kLuxurySingle, "DoorOpen.ogg", kRoomSoundSlot, 15, 16, true},
-    {kLuxuryDouble, "DoorOpen.ogg", kRoomSoundSlot, 17, 18, true},
-    {kSuite, "DoorOpen.ogg", kRoomSoundSlot, 9, 10, true},
-    {kLounge, "Treff.ogg", kRoomLoopSlot, 8, 8, true},
-    {kCasino, "casino.ogg", kRoomSoundSlot, 7, 7, true},
-    {kCarPark, "engine.ogg", kRoomSoundSlot, 6, 6, true},
-    {kKiosk, "kiosk.ogg", kRoomSoundSlot, 5, 5, true},
-    {kPool, "Wellen.ogg", kRoomSoundSlot, 23, 23, true},
-    {kColdStore, "Kühlraum.ogg", kRoomLoopSlot, 24, 24, true},
-    {kEmptyRoom, nullptr, 0, 25, 25, false},
-    {kCinema, "kino.ogg", kRoomLoopSlot, 26, 26, true},
-    {kSportsHall, "sportmix.ogg", kRoomSoundSlot, 43, 43, true},
-    {kElevatorA, nullptr, 0, 20, 20, true},
-    {kElevatorB, nullptr, 0, 21, 21, true},
-    {kElevatorC, nullptr, 0, 22, 22, true},
-    {kConstructionSite, nullptr, 0, 48, 48, false},
-    {kFencePseudo, nullptr, 0, 34, 34, false},
-    // The sign's sound depends on whether it pays (VisitBillboard).
-    {kBillboardPseudo, nullptr, 0, 32, 32, false},
-};
-
-const RoomLook* LookOf(int code) {
-    for (const RoomLook& look : kRoomLooks)
-        if (look.code == code) return &look;
-    return nullptr;
-}
 
 constexpr int32_t kCinemaSeats = 150;
 
@@ -69,11 +26,13 @@ int32_t CountOf(const GameState& s, int code) {
     return index < 0 ? 0 : s.roomCount[index];
 }
 
-// Int((s + 1)^exponent × factor): what one visitor of a leisure room spends. Below -1 stars the
+// Int((s + 1)^exponent × perNight): what one visitor of a leisure room spends. Below -1 stars the
 // base would be negative and the power undefined; such a hotel is shown an estimate of 0.
-std::string VisitorEstimate(int16_t stars, double exponent, double factor) {
+std::string VisitorEstimate(int16_t stars, int code) {
+    const LeisureSpending& spending = RoomTypeOf(code).spending;
     const double base = std::max(0.0, stars + 1.0);
-    return "Einnahmen: ca. $ " + FormatThousands(IntPart(std::pow(base, exponent) * factor)) + " pro Tag je Besucher";
+    return "Einnahmen: ca. $ " + FormatThousands(IntPart(std::pow(base, spending.exponent) * spending.perNight)) +
+           " pro Tag je Besucher";
 }
 
 // The daily price of a guest room as a plain number; 32-bit arithmetic holds any 16-bit stars.
@@ -82,7 +41,7 @@ std::string DailyPrice(int16_t stars, int32_t perStar) {
 }
 
 std::string RadiusText(int code) {
-    return "Radius: " + std::to_string(AmenityRemoveRadius(code));
+    return "Radius: " + std::to_string(RoomTypeOf(code).amenityRadius);
 }
 
 struct RoomTexts {
@@ -113,19 +72,18 @@ RoomTexts DescribeRoom(const GameState& s, int code) {
         return {"Eine sehr luxuriöse Suite für reiche Leute. Preis: $ 1.000.000 pro ½ Jahr", ""};
     case kLounge:
         return {"Hier können sich deine Gäste treffen, Neuigkeiten austauschen und sich kennenlernen. " +
-                    VisitorEstimate(stars, 1.3, 15),
+                    VisitorEstimate(stars, code),
                 RadiusText(code)};
     case kCasino:
-        return {"Hier stehen die besten Spielautomaten des Landes. " + VisitorEstimate(stars, 1.5, 60),
-                RadiusText(code)};
+        return {"Hier stehen die besten Spielautomaten des Landes. " + VisitorEstimate(stars, code), RadiusText(code)};
     case kCarPark:
         return {"Hier parken die Gäste ihr Auto." + kLineBreak + "Plätze gesamt: " + std::to_string(s.parkingCapacity) +
                     kLineBreak + "Plätze belegt: " + std::to_string(s.carsParked),
                 "Tagespreis: $ 15"};
     case kKiosk:
-        return {"Hier gibt's Zeitschriften und Kleinigkeiten. " + VisitorEstimate(stars, 1.2, 7), RadiusText(code)};
+        return {"Hier gibt's Zeitschriften und Kleinigkeiten. " + VisitorEstimate(stars, code), RadiusText(code)};
     case kPool:
-        return {"Das Wellnesszentrum des Hotels. " + VisitorEstimate(stars, 2, 40), RadiusText(code)};
+        return {"Das Wellnesszentrum des Hotels. " + VisitorEstimate(stars, code), RadiusText(code)};
     case kColdStore:
         return ColdStoreTexts(s);
     case kEmptyRoom:
@@ -138,7 +96,7 @@ RoomTexts DescribeRoom(const GameState& s, int code) {
     case kSportsHall:
         return {"Gesundheitsbewusste Gäste können sich hier austoben, Gewichte stemmen, Fußball spielen und vieles "
                 "mehr. " +
-                    VisitorEstimate(stars, 1.8, 25),
+                    VisitorEstimate(stars, code),
                 RadiusText(code)};
     case kElevatorA:
     case kElevatorB:
@@ -173,9 +131,9 @@ void SilenceSlot(Game& game, int slot) {
     game.sound.PlaySound("", 0, slot, false);
 }
 
-void PlayRoomSound(Game& game, const RoomLook& look) {
-    if (!look.sound) return;
-    game.sound.PlaySound(look.sound, look.slot == kRoomLoopSlot ? kLoopFlag : 0, look.slot, true);
+void PlayRoomSound(Game& game, const RoomType& type) {
+    if (!type.sound) return;
+    game.sound.PlaySound(type.sound, type.soundSlot == kRoomLoopSlot ? kLoopFlag : 0, type.soundSlot, true);
 }
 
 void VisitBillboard(Game& game, RoomInfoPanel& panel) {
@@ -213,8 +171,8 @@ void DescribeSite(const Game& game, RoomInfoPanel& panel, std::string& subject) 
     const int k = grid.siteGrid(panel.floor, panel.column);
     if (k < 1 || k > grid.SiteCount()) return;
     const ConstructionSite& site = grid.constructionSites[k];
-    panel.width = site.roomCode == kCinema || site.roomCode == kSportsHall ? 2 : 1;
-    panel.height = site.roomCode == kCinema ? 2 : 1;
+    panel.width = RoomTypeOf(site.roomCode).width;
+    panel.height = RoomTypeOf(site.roomCode).height;
     panel.title = RoomName(site.roomCode);
     panel.secondText = SiteProgressText(site.minutesLeft, site.minutesTotal);
     subject = "build," + std::to_string(k) + "," + std::to_string(panel.width) + "," + std::to_string(panel.height);
@@ -222,10 +180,11 @@ void DescribeSite(const Game& game, RoomInfoPanel& panel, std::string& subject) 
 
 // Cinemas and sports halls are shown, locked and named by their top-left cell.
 void MoveToAnchor(const Game& game, RoomInfoPanel& panel) {
-    if (panel.code != kCinema && panel.code != kSportsHall) return;
-    panel.width = 2;
-    panel.height = panel.code == kCinema ? 2 : 1;
-    const Cell anchor = FindRoomAnchor(game.grid, panel.floor, panel.column, panel.width, panel.height, panel.code);
+    const RoomType& type = RoomTypeOf(panel.code);
+    if (!type.IsMultiCell()) return;
+    panel.width = type.width;
+    panel.height = type.height;
+    const Cell anchor = RoomAnchorAt(game.grid, panel.floor, panel.column);
     panel.floor = anchor.floor;
     panel.column = anchor.column;
 }
@@ -285,13 +244,13 @@ RoomInfoPanel ShowRoomInfo(Game& game, int floor, int column) {
         return panel;
     }
 
-    const RoomLook* look = LookOf(panel.code);
+    const RoomType& type = RoomTypeOf(panel.code);
     const RoomTexts texts = DescribeRoom(game.state, panel.code);
     panel.description = texts.description;
     panel.secondText = texts.second;
-    panel.picture = look ? look->picture : kUnknownPicture;
-    panel.lockable = look && look->lockable;
-    if (look) PlayRoomSound(game, *look);
+    panel.picture = type.picture;
+    panel.lockable = type.lockable;
+    PlayRoomSound(game, type);
 
     if (panel.code == kConstructionSite) DescribeSite(game, panel, subject);
     if (panel.code == kBillboardPseudo) VisitBillboard(game, panel);
@@ -300,7 +259,7 @@ RoomInfoPanel ShowRoomInfo(Game& game, int floor, int column) {
     if (IsGuestRoomCode(panel.code)) {
         panel.guestRoom = true;
         panel.secondText = OccupancyText(game.grid.nightsGrid(panel.floor, panel.column));
-        if (game.grid.occupiedGrid(panel.floor, panel.column) != 0) panel.picture = look->occupiedPicture;
+        if (game.grid.occupiedGrid(panel.floor, panel.column) != 0) panel.picture = type.occupiedPicture;
     }
     if (panel.lockable && InGrid(panel.floor, panel.column))
         panel.locked = game.grid.lockedGrid(panel.floor, panel.column) != 0;

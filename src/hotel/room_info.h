@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "hotel/room_types.h"
+
 namespace velmora {
 
 class Game;
 
-// Effect slots of the room sounds: one-shots cut each other off in slot 6; the loops live in
-// slot 7 for as long as their panel is open.
-constexpr int kRoomSoundSlot = 6;
-constexpr int kRoomLoopSlot = 7;
+// The room sounds' slots (kRoomSoundSlot, kRoomLoopSlot) come with the room types.
 constexpr int kInfoSoundSlot = 5;
 
 // The sign pays again after this many game minutes (the largest 16-bit value, about 22 days).

@@ -36,17 +36,10 @@ void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode) {
         for (int floor = bottom; floor <= top; ++floor) {
             const int code = grid.roomGrid(floor, column);
             if (code < kSingleRoom || code == kEmptyRoom || code == kConstructionSite) continue;
-            Cell anchor{floor, column};
-            int width = 1, height = 1;
-            if (code == kCinema) {
-                anchor = FindRoomAnchor(grid, floor, column, 2, 2, kCinema);
-                width = height = 2;
-            } else if (code == kSportsHall) {
-                anchor = FindRoomAnchor(grid, floor, column, 2, 1, kSportsHall);
-                width = 2;
-            }
-            for (int c = anchor.column; c < anchor.column + width; ++c)
-                for (int f = anchor.floor; f > anchor.floor - height; --f)
+            const Cell anchor = RoomAnchorAt(grid, floor, column);
+            const RoomType& type = RoomTypeOf(code);
+            for (int c = anchor.column; c < anchor.column + type.width; ++c)
+                for (int f = anchor.floor; f > anchor.floor - type.height; --f)
                     if (InGrid(f, c)) grid.lockedGrid(f, c) = lockMode;
         }
     }

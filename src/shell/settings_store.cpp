@@ -86,6 +86,148 @@ std::string FloatText(float value) {
     return std::string(buffer, end);
 }
 
+// How a setting is held in memory and written to the file.
+enum class Kind {
+    Int16,         // a 16-bit number or switch
+    Int32,         // a 32-bit number
+    Bool,          // read as a number, any non-zero is true; written -1 / 0
+    Float,         // read as a 32-bit number, written as the shortest decimal text
+    Text,          // the text as it is
+    InfobarOffset, // non-zero hides the info bar (offset -164); written -1 / 0
+    StartedFlag,   // read like Bool; always written as 1: the program has now run
+    UpdatedFlag,   // read like Bool and cleared in the file at once; never written by a save
+};
+
+// Load default and reset value that depend on the processor clock (frame skipping): on below
+// 1000 MHz, where the load default is 1 and the reset value -1.
+constexpr int kByProcessor = 1000000;
+constexpr int kUnchanged = 1000001; // a reset leaves the setting as it is
+
+struct SettingRow {
+    std::string_view section;
+    std::string_view key;
+    Kind kind;
+    int16_t Settings::*int16 = nullptr;
+    int32_t Settings::*int32 = nullptr;
+    bool Settings::*flag = nullptr;
+    float Settings::*decimal = nullptr;
+    std::string Settings::*text = nullptr;
+    int loadDefault = 0;
+    int resetValue = kUnchanged;
+};
+
+constexpr SettingRow Number(std::string_view section, std::string_view key, int16_t Settings::*member, int loadDefault,
+                            int resetValue = kUnchanged) {
+    return {.section = section,
+            .key = key,
+            .kind = Kind::Int16,
+            .int16 = member,
+            .loadDefault = loadDefault,
+            .resetValue = resetValue};
+}
+constexpr SettingRow Switch(std::string_view key, Kind kind, bool Settings::*member, int loadDefault = 0,
+                            std::string_view section = kMain) {
+    return {.section = section, .key = key, .kind = kind, .flag = member, .loadDefault = loadDefault};
+}
+constexpr SettingRow Decimal(std::string_view key, float Settings::*member, int defaultValue) {
+    return {.section = kMain,
+            .key = key,
+            .kind = Kind::Float,
+            .decimal = member,
+            .loadDefault = defaultValue,
+            .resetValue = defaultValue};
+}
+
+// Every setting once, in the order the file is read and written: section, key, the value in memory,
+// the default when loading, the value after a reset.
+const SettingRow kSettings[] = {
+    Number(kMain, "ShowIntro", &Settings::showIntro, 0, 0),
+    Number(kMain, "Update", &Settings::updateCheck, 0, 0),
+    Number(kMain, "AutoBestell", &Settings::autoOrder, 0, 0),
+    Number(kMain, "PauseDialogs", &Settings::pauseDialogs, 1, kTrue),
+    Number(kMain, "SmallMap", &Settings::smallMap, 1, kTrue),
+    Number(kMain, "OnlyPeak", &Settings::onlyPeak, 1, kTrue),
+    Number(kMain, "Frameskipping", &Settings::frameSkipping, kByProcessor, kByProcessor),
+    Number(kMain, "MouseRotationAmount", &Settings::mouseRotationAmount, 2, 2),
+    {.section = kMain, .key = "InfobarHidden", .kind = Kind::InfobarOffset, .int16 = &Settings::infobarHidden},
+    Number(kSound, "Volume.Modules", &Settings::volumeModules, 50, 50),
+    Number(kSound, "Volume.Streams", &Settings::volumeStreams, 50, 50),
+    Number(kSound, "Volume.Background", &Settings::volumeBackground, 40, 40),
+    Number(kSound, "Volume.Clicks", &Settings::volumeClicks, 40, 40),
+    Number(kSound, "Volume.Other", &Settings::volumeOther, 75, 75),
+    {.section = kSound, .key = "CurrentSong", .kind = Kind::Int32, .int32 = &Settings::currentSong},
+    Switch("MusicState", Kind::Bool, &Settings::musicState, 1, kSound),
+    Number(kSound, "CompressMusic", &Settings::compressMusic, 1),
+    Number(kMain, "AutoSave", &Settings::autoSave, 1, kTrue),
+    Number(kMain, "KillLog", &Settings::killLog, 1, 0),
+    Number(kMain, "SavePreview", &Settings::savePreview, 0, 0),
+    {.section = kMain, .key = "LastSavegameFile", .kind = Kind::Text, .text = &Settings::lastSavegameFile},
+    Switch("AppStarted", Kind::StartedFlag, &Settings::appStarted),
+    Switch("Updated", Kind::UpdatedFlag, &Settings::justUpdated),
+    Decimal("LogfileWidth", &Settings::logfileWidth, 8805),
+    Decimal("LogfileHeight", &Settings::logfileHeight, 6405),
+};
+
+int ProcessorValue(int value, bool slow, int slowValue) {
+    return value == kByProcessor ? (slow ? slowValue : 0) : value;
+}
+
+void LoadRow(const SettingRow& row, Settings& s, SettingsReader& in, bool slow) {
+    const int fallback = ProcessorValue(row.loadDefault, slow, 1);
+    switch (row.kind) {
+    case Kind::Int16:
+        s.*row.int16 = in.Int(row.section, row.key, static_cast<int16_t>(fallback));
+        break;
+    case Kind::Int32:
+        s.*row.int32 = in.Long(row.section, row.key, fallback);
+        break;
+    case Kind::Float:
+        s.*row.decimal = static_cast<float>(in.Long(row.section, row.key, fallback));
+        break;
+    case Kind::Bool:
+    case Kind::StartedFlag:
+    case Kind::UpdatedFlag:
+        s.*row.flag = in.Bool(row.section, row.key, fallback != 0);
+        break;
+    case Kind::Text:
+        s.*row.text = in.Text(row.section, row.key);
+        break;
+    case Kind::InfobarOffset:
+        s.*row.int16 = in.Int(row.section, row.key, 0) == 0 ? 0 : kInfobarHiddenOffset;
+        break;
+    }
+}
+
+// The text a save writes; nullopt for a setting the save leaves alone.
+std::optional<std::string> SavedText(const SettingRow& row, const Settings& s) {
+    switch (row.kind) {
+    case Kind::Int16:
+        return std::to_string(s.*row.int16);
+    case Kind::Int32:
+        return std::to_string(s.*row.int32);
+    case Kind::Float:
+        return FloatText(s.*row.decimal);
+    case Kind::Bool:
+        return std::to_string(Flag(s.*row.flag));
+    case Kind::Text:
+        return s.*row.text;
+    case Kind::InfobarOffset:
+        return std::to_string(s.*row.int16 == kInfobarHiddenOffset ? kTrue : kFalse);
+    case Kind::StartedFlag:
+        return "1";
+    case Kind::UpdatedFlag:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void ResetRow(const SettingRow& row, Settings& s, bool slow) {
+    if (row.resetValue == kUnchanged) return;
+    const int value = ProcessorValue(row.resetValue, slow, kTrue);
+    if (row.int16) s.*row.int16 = static_cast<int16_t>(value);
+    if (row.decimal) s.*row.decimal = static_cast<float>(value);
+}
+
 std::string WithoutTrailingSeparator(const fs::path& folder) {
     std::string text = folder.string();
     while (text.size() > 1 && text.back() == '/')
@@ -129,36 +271,13 @@ SettingsLoadResult LoadSettings(Game& game) {
 }
 
 SettingsLoadResult LoadSettings(Game& game, double processorMhz) {
-    Settings& s = game.settings;
     SettingsReader in(SettingsFile(game.folders));
-    s.showIntro = in.Int(kMain, "ShowIntro", 0);
-    s.updateCheck = in.Int(kMain, "Update", 0);
-    s.autoOrder = in.Int(kMain, "AutoBestell", 0);
-    s.pauseDialogs = in.Int(kMain, "PauseDialogs", 1);
-    s.smallMap = in.Int(kMain, "SmallMap", 1);
-    s.onlyPeak = in.Int(kMain, "OnlyPeak", 1);
-    s.frameSkipping = in.Int(kMain, "Frameskipping", SlowProcessor(processorMhz) ? 1 : 0);
-    s.mouseRotationAmount = in.Int(kMain, "MouseRotationAmount", 2);
-    s.infobarHidden = in.Int(kMain, "InfobarHidden", 0) == 0 ? 0 : kInfobarHiddenOffset;
-    s.volumeModules = in.Int(kSound, "Volume.Modules", 50);
-    s.volumeStreams = in.Int(kSound, "Volume.Streams", 50);
-    s.volumeBackground = in.Int(kSound, "Volume.Background", 40);
-    s.volumeClicks = in.Int(kSound, "Volume.Clicks", 40);
-    s.volumeOther = in.Int(kSound, "Volume.Other", 75);
-    s.currentSong = in.Long(kSound, "CurrentSong", 0);
-    s.musicState = in.Bool(kSound, "MusicState", true);
-    s.compressMusic = in.Int(kSound, "CompressMusic", 1);
-    s.autoSave = in.Int(kMain, "AutoSave", 1);
-    s.killLog = in.Int(kMain, "KillLog", 1);
-    s.savePreview = in.Int(kMain, "SavePreview", 0);
-    s.lastSavegameFile = in.Text(kMain, "LastSavegameFile");
-    s.appStarted = in.Bool(kMain, "AppStarted", false);
-    s.justUpdated = in.Bool(kMain, "Updated", false);
+    const bool slow = SlowProcessor(processorMhz);
+    for (const SettingRow& row : kSettings)
+        LoadRow(row, game.settings, in, slow);
     // Only a set flag is cleared, so a first start does not leave a lone Updated=0 behind. A failed write merely
     // shows the change log once more at the next start.
-    if (s.justUpdated) IniWriteInt(game.folders, "Updated", 0);
-    s.logfileWidth = static_cast<float>(in.Long(kMain, "LogfileWidth", 8805));
-    s.logfileHeight = static_cast<float>(in.Long(kMain, "LogfileHeight", 6405));
+    if (game.settings.justUpdated) IniWriteInt(game.folders, "Updated", 0);
     return in.Result();
 }
 
@@ -166,38 +285,9 @@ bool SaveSettings(Game& game) {
     const fs::path file = SettingsFile(game.folders);
     std::optional<IniDocument> document = ReadForUpdate(file);
     if (!document) return false;
-    const Settings& s = game.settings;
-    const auto put = [&](std::string_view section, std::string_view key, const std::string& value) {
-        document->Set(section, key, value);
-    };
-    const auto number = [&](std::string_view section, std::string_view key, int32_t value) {
-        put(section, key, std::to_string(value));
-    };
-    number(kMain, "ShowIntro", s.showIntro);
-    number(kMain, "Update", s.updateCheck);
-    number(kMain, "AutoBestell", s.autoOrder);
-    number(kMain, "PauseDialogs", s.pauseDialogs);
-    number(kMain, "SmallMap", s.smallMap);
-    number(kMain, "OnlyPeak", s.onlyPeak);
-    number(kMain, "Frameskipping", s.frameSkipping);
-    number(kMain, "MouseRotationAmount", s.mouseRotationAmount);
-    number(kMain, "InfobarHidden", s.infobarHidden == kInfobarHiddenOffset ? kTrue : kFalse);
-    number(kSound, "Volume.Modules", s.volumeModules);
-    number(kSound, "Volume.Streams", s.volumeStreams);
-    number(kSound, "Volume.Background", s.volumeBackground);
-    number(kSound, "Volume.Clicks", s.volumeClicks);
-    number(kSound, "Volume.Other", s.volumeOther);
-    number(kSound, "CurrentSong", s.currentSong);
-    number(kSound, "MusicState", Flag(s.musicState));
-    number(kSound, "CompressMusic", s.compressMusic);
-    number(kMain, "AutoSave", s.autoSave);
-    number(kMain, "KillLog", s.killLog);
-    number(kMain, "SavePreview", s.savePreview);
-    put(kMain, "LastSavegameFile", s.lastSavegameFile);
-    put(kMain, "AppStarted", "1");
-    put(kMain, "LogfileWidth", FloatText(s.logfileWidth));
-    put(kMain, "LogfileHeight", FloatText(s.logfileHeight));
-    put(kMain, "Path", WithoutTrailingSeparator(game.folders.programFolder));
+    for (const SettingRow& row : kSettings)
+        if (const auto text = SavedText(row, game.settings)) document->Set(row.section, row.key, *text);
+    document->Set(kMain, "Path", WithoutTrailingSeparator(game.folders.programFolder));
     return document->Save(file);
 }
 
@@ -206,27 +296,9 @@ void ResetSettings(Game& game) {
 }
 
 void ResetSettings(Game& game, double processorMhz) {
-    // Unchanged by a reset: the info bar, the music position and state, the compression, the last savegame and
-    // the run flags.
-    Settings& s = game.settings;
-    s.showIntro = 0;
-    s.updateCheck = 0;
-    s.autoOrder = 0;
-    s.pauseDialogs = kTrue;
-    s.smallMap = kTrue;
-    s.onlyPeak = kTrue;
-    s.frameSkipping = SlowProcessor(processorMhz) ? kTrue : kFalse;
-    s.mouseRotationAmount = 2;
-    s.volumeModules = 50;
-    s.volumeStreams = 50;
-    s.volumeBackground = 40;
-    s.volumeClicks = 40;
-    s.volumeOther = 75;
-    s.autoSave = kTrue;
-    s.killLog = 0;
-    s.savePreview = 0;
-    s.logfileWidth = 8805;
-    s.logfileHeight = 6405;
+    const bool slow = SlowProcessor(processorMhz);
+    for (const SettingRow& row : kSettings)
+        ResetRow(row, game.settings, slow);
     game.state.landscapeSet = "standard";
 }
 

@@ -19,7 +19,7 @@ void AddIncome(Game& game, double& amount) {
     s.monthlyIncome[12] += amount;
     s.money += amount;
     if (s.money > kMoneyCap) s.money = kMoneyCap;
-    game.frontend.RefreshFinances();
+    game.frontend.FinancesChanged();
 }
 
 void AddExpense(Game& game, double& amount) {
@@ -28,7 +28,7 @@ void AddExpense(Game& game, double& amount) {
     s.dailyExpenses[31] += amount;
     s.monthlyExpenses[12] += amount;
     s.money -= amount;
-    game.frontend.RefreshFinances();
+    game.frontend.FinancesChanged();
 }
 
 namespace {
@@ -42,13 +42,13 @@ template <std::size_t N> void ShiftLeft(std::array<double, N>& history) {
 void ShiftDailyHistory(Game& game) {
     ShiftLeft(game.state.dailyIncome);
     ShiftLeft(game.state.dailyExpenses);
-    game.frontend.RefreshFinances();
+    game.frontend.FinancesChanged();
 }
 
 void ShiftMonthlyHistory(Game& game) {
     ShiftLeft(game.state.monthlyIncome);
     ShiftLeft(game.state.monthlyExpenses);
-    game.frontend.RefreshFinances();
+    game.frontend.FinancesChanged();
 }
 
 Taxes ComputeTaxes(const GameState& state, const HotelGrid& grid) {

@@ -58,11 +58,13 @@ void ControlConsole::SelectDifficulty(int index) {
     game_.sound.PlaySound("Klick.wav", 0, 8, true);
     difficultyIndex = index;
     game_.state.difficulty = index + 1;
+    game_.frontend.HotelChanged();
 }
 
 void ControlConsole::MoveStarsSlider(int value) {
     stars = std::clamp(value, 0, 5);
     game_.state.stars = static_cast<int16_t>(stars);
+    game_.frontend.HotelChanged();
 }
 
 void ControlConsole::DateLostFocus() {

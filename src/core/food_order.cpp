@@ -308,6 +308,7 @@ void FoodOrderForm::PlaceOrder(double cost) {
                     DeliveryText(s.deliveryCountdown),
                 kFoodIcon, kKitchenFloor, kKitchenColumn);
     AddExpense(game_, cost);
+    game_.frontend.FoodFiguresChanged();
     if (game_.tutorialStep == kTutorialOrderStep) game_.tutorialStep = kTutorialOrderStep + 1;
     FormUnload();
     game_.frontend.RefreshFrame();

@@ -77,6 +77,7 @@ void DeliverFood(Game& game) {
         s.foodStock[slot] = SaturatedStock(int64_t{s.foodStock[slot]} + s.foodOrdered[slot]);
         s.foodOrdered[slot] = 0;
     }
+    game.frontend.FoodFiguresChanged();
 }
 
 void ServeMeals(Game& game) {
@@ -104,11 +105,12 @@ void ServeMeals(Game& game) {
             shortage = true;
         }
     }
+    game.frontend.FoodFiguresChanged();
     if (!shortage) return;
     SetSpeed(game, 0);
     TriggerMishap(game, kMishapFood);
     game.frontend.ProcessEvents();
-    game.frontend.OpenFoodOrder();
+    game.frontend.ShowFoodOrderWindow();
 }
 
 } // namespace velmora

@@ -18,6 +18,7 @@ void AddLogEntry(Game& game, const std::string& text, int32_t icon, int16_t floo
 void AddLogEntryStamped(Game& game, const std::string& text, const std::string& timeStamp, int32_t icon, int16_t floor,
                         int16_t column) {
     game.eventLog.Append({timeStamp, text, icon, floor, column}, game.settings.killLog != 0);
+    game.frontend.EventLogChanged();
 }
 
 } // namespace velmora

@@ -156,7 +156,7 @@ void CheckInGuests(Game& game) {
             game.sound.PlaySound("kasse" + std::to_string(ToInt32(game.random.Next() + 1)) + ".ogg", 0, 5, true);
             t0 = now;
             if (redraw) {
-                game.frontend.RefreshMinimap(true);
+                game.frontend.MinimapChanged(true);
                 game.frontend.RenderScene(true);
                 if (game.clock.SecondsOfDay() - now > 0.35) redraw = false;
             }
@@ -207,7 +207,7 @@ void CheckInGuests(Game& game) {
         const std::string text = checkedIn == 1 ? "Ein neuer Gast." : std::to_string(checkedIn) + " neue Gäste.";
         AddLogEntry(game, "Die Gäste ziehen ein... " + text, 6, 0, 2);
         game.frontend.SetStatusText(text);
-        game.frontend.RefreshMinimap(true);
+        game.frontend.MinimapChanged(true);
         game.frontend.RenderScene(true);
     } else {
         game.frontend.SetStatusText("Keine neuen Gäste.");

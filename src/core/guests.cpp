@@ -21,6 +21,7 @@ RoomCensus CountRooms(Game& game) {
         ++roomCount[index];
         if (grid.lockedGrid(floor, column) == 0) ++open[index];
     });
+    game.frontend.HotelChanged();
     return open;
 }
 
@@ -74,7 +75,7 @@ void CheckOutGuests(Game& game) {
     if (someoneLeft) {
         AddLogEntry(game, "Die Gäste ziehen aus... ", 5, 0, 2);
         game.frontend.RenderScene(true);
-        game.frontend.RefreshMinimap(true);
+        game.frontend.MinimapChanged(true);
     }
     s.gameMinute = static_cast<int16_t>(s.gameMinute + 2);
 }

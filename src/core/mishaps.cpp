@@ -77,6 +77,7 @@ void TriggerMishap(Game& game, int kind) {
         if (s.stars >= 1) {
             text += kLineBreak + "Jetzt müssen wir dir wohl einen Stern abnehmen...";
             s.stars = static_cast<int16_t>(s.stars - 1);
+            game.frontend.HotelChanged();
         } else {
             lost = true;
         }
@@ -118,7 +119,7 @@ void TriggerMishap(Game& game, int kind) {
                 "Passe in Zukunft besser auf, denn bei zu vielen Pannen bekommst du einen Stern abgezogen oder kannst "
                 "gar keinen neuen Stern bekommen." +
                 kLineBreak + "Hinweis: Am Ende eine Monats wird dein Pannenstand annulliert.",
-            2, 2, false);
+            ManagerMood::Sad, ManagerButton::Close, false);
     }
 }
 

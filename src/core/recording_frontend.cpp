@@ -10,11 +10,11 @@ int RecordingFrontend::ShowMessage(const std::string& prompt, int style, const s
     return forcedAnswer != 0 ? forcedAnswer : DefaultButtonResult(style);
 }
 
-void RecordingFrontend::ShowManager(const std::string& text, int mood, int, bool) {
-    messages.push_back({"manager", "", text, mood});
+void RecordingFrontend::ShowManager(const std::string& text, ManagerMood mood, ManagerButton, bool) {
+    messages.push_back({"manager", "", text, static_cast<int>(mood)});
 }
 
-void RecordingFrontend::OpenStarInspection() {
+void RecordingFrontend::RunStarInspectionWindow() {
     ++starInspectionsOpened;
     if (!inspectionGame_) return;
     RunStarInspectionToEnd(*inspectionGame_, [this](const std::string& title, const std::string& text) {

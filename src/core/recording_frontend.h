@@ -30,9 +30,15 @@ public:
     bool gameCommandsEnabled = false;
     int gameOversPlayed = 0;
     int scenesRendered = 0;
-    int minimapRefreshes = 0;
+    int minimapChanges = 0;
+    int financeChanges = 0;
+    int hotelChanges = 0;
+    int eventLogChanges = 0;
+    int foodFigureChanges = 0;
+    int managerCloses = 0;
+    int beeps = 0;
     int speedControlsLevel = -1;
-    int cursorPicture = 13;
+    PlayFieldCursor cursor = PlayFieldCursor::Normal;
     bool previewBlinking = false;
     std::string landscapeLoaded;
     // When set, message boxes return this instead of the default button.
@@ -45,30 +51,35 @@ public:
     void ClickThroughInspections(Game& game) { inspectionGame_ = &game; }
 
     int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
-    void ShowManager(const std::string& text, int mood, int buttonMode, bool showExit) override;
+    void ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) override;
+    void CloseManager() override { ++managerCloses; }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
     void UpdateTitle() override {}
+    void Beep() override { ++beeps; }
     void RenderScene(bool) override { ++scenesRendered; }
     void RedrawOverlay() override {}
     void RefreshFrame() override {}
-    void RefreshMinimap(bool) override { ++minimapRefreshes; }
-    void RefreshFinances() override {}
-    void ShowRoomInfo(int, int) override {}
+    void MinimapChanged(bool) override { ++minimapChanges; }
+    void FinancesChanged() override { ++financeChanges; }
+    void HotelChanged() override { ++hotelChanges; }
+    void EventLogChanged() override { ++eventLogChanges; }
+    void FoodFiguresChanged() override { ++foodFigureChanges; }
+    void RoomInfoChanged(int, int) override {}
     void SetSpeedControls(int level) override { speedControlsLevel = level; }
     void BuildMenuChanged() override {}
-    void SetPlayFieldCursor(int picture) override { cursorPicture = picture; }
+    void SetPlayFieldCursor(PlayFieldCursor shown) override { cursor = shown; }
     void SetPreviewBlink(bool running) override { previewBlinking = running; }
     void RedrawPlacementPreview() override {}
     void RedrawDemolishHover() override {}
     void FocusMainWindow() override {}
     void LoadLandscape(const std::string& setName) override { landscapeLoaded = setName; }
-    void OpenStarInspection() override;
-    void OpenFoodOrder() override { ++foodOrdersOpened; }
+    void RunStarInspectionWindow() override;
+    void ShowFoodOrderWindow() override { ++foodOrdersOpened; }
     void PlayGameOver() override { ++gameOversPlayed; }
     void ProcessEvents() override {
         if (onProcessEvents) onProcessEvents();
     }
-    void OpenSavegameImport(int) override { ++savegameImportsOpened; }
+    void ShowSavegameImportDialog(int) override { ++savegameImportsOpened; }
     void SetSaveProgress(int, int) override {}
     void SetGameCommandsEnabled(bool enabled) override { gameCommandsEnabled = enabled; }
 

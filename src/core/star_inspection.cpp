@@ -23,7 +23,7 @@
 namespace velmora {
 
 void OpenStarInspection(Game& game) {
-    game.frontend.OpenStarInspection();
+    game.frontend.RunStarInspectionWindow();
 }
 
 InspectionFigures CountInspectionFigures(const Game& game) {
@@ -151,6 +151,7 @@ void StarInspection::StarsUp() {
     else
         game_.sound.PlayJingle("fanfare.ogg", true, 0);
     s.stars = resultStars_;
+    game_.frontend.HotelChanged();
     const std::string award = gained == 1 ? std::string("Dein Hotel erhält einen Stern!")
                                           : "Dein Hotel erhält " + std::to_string(gained) + " Sterne!";
     ShowInfo(gained == 1 ? std::string("Du hast einen Stern erhalten!")
@@ -170,6 +171,7 @@ void StarInspection::StarsDown() {
     const int lost = s.stars - resultStars_;
     game_.sound.PlayJingle("Loose.mo3", false, 0x80000);
     s.stars = resultStars_;
+    game_.frontend.HotelChanged();
     ValidateMenu(game_);
     const std::string critics = "Dein Hotel erfüllt nicht die Erwartungen der Kritiker.";
     if (s.stars < 0) {

@@ -113,14 +113,16 @@ void SimulationTick(Game& game, bool force) {
     if (s.gameDay == days - 10 && At(s, 15, 0)) {
         const int balance = RoomBalance(game);
         if (balance != 0) {
-            game.frontend.ShowManager(RoomBalanceWarningText(balance, s.stars), balance == -2 || balance == 2 ? 2 : 0,
-                                      2, false);
+            const bool severe = balance == -2 || balance == 2;
+            game.frontend.ShowManager(RoomBalanceWarningText(balance, s.stars),
+                                      severe ? ManagerMood::Sad : ManagerMood::Neutral, ManagerButton::Close, false);
             s.roomBalanceWarned = -1;
         }
     }
     if (s.gameDay == days - 5 && At(s, 15, 0))
         game.frontend.ShowManager(
-            TaxForecastText(EstimateTaxes(s, game.grid), s.money, days, s.gameMonth, s.mishapCount), 1, 2, false);
+            TaxForecastText(EstimateTaxes(s, game.grid), s.money, days, s.gameMonth, s.mishapCount), ManagerMood::Happy,
+            ManagerButton::Close, false);
     if (IsScreeningTime(s) && s.roomCount[RoomCountIndex(kCinema)] >= 1) CinemaScreening(game);
     AdvanceConstruction(game);
     if (s.gameDay == DaysInMonth(s) && At(s, 15, 0)) OpenStarInspection(game);

@@ -82,7 +82,7 @@ void BuildRoom(Game& game, const BuildDescription& room) {
     game.frontend.SetStatusText(kBuildModeStatus);
     mode.buildFlag = true;
     mode.demolishFlag = false;
-    game.frontend.SetPlayFieldCursor(kCursorBuild);
+    game.frontend.SetPlayFieldCursor(PlayFieldCursor::Build);
 }
 
 std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
@@ -119,7 +119,7 @@ void EnterDemolishMode(Game& game) {
     }
     game.build.demolishFlag = true;
     game.build.pressedCell = game.build.dragCell = kNoCell;
-    game.frontend.SetPlayFieldCursor(kCursorDemolish);
+    game.frontend.SetPlayFieldCursor(PlayFieldCursor::Demolish);
 }
 
 void ExitBuildModes(Game& game) {
@@ -128,7 +128,7 @@ void ExitBuildModes(Game& game) {
     game.frontend.SetPreviewBlink(false);
     mode.description = BuildDescription{};
     mode.buildFlag = mode.demolishFlag = false;
-    game.frontend.SetPlayFieldCursor(kCursorNormal);
+    game.frontend.SetPlayFieldCursor(PlayFieldCursor::Normal);
     game.frontend.RenderScene(true);
     if (mode.pausedByBuild) {
         mode.pausedByBuild = false;

@@ -40,12 +40,6 @@ struct BuildMode {
     bool pausedByBuild = false;
 };
 
-// Play-field cursors (pictures of the main window's image list).
-constexpr int kCursorHand = 3;
-constexpr int kCursorBuild = 11;
-constexpr int kCursorDemolish = 12;
-constexpr int kCursorNormal = 13;
-
 // True while no hotel is loaded or while the month-end star inspection runs.
 bool GameBlocked(const Game& game);
 // The most construction sites that may run at once.

@@ -106,7 +106,7 @@ void PlaceRoom(Game& game) {
         }
     }
     AddExpense(game, price);
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
     game.frontend.RedrawPlacementPreview();
     AddLogEntry(game, RoomName(room.code) + " wird gebaut. Kosten: $ " + FormatThousands(price), 7,
@@ -137,7 +137,7 @@ namespace {
 void RefreshInfoForSite(Game& game, int k) {
     if (k < 1 || k > game.grid.SiteCount()) return;
     const ConstructionSite& site = game.grid.constructionSites[k];
-    game.frontend.ShowRoomInfo(site.topFloor, site.leftColumn);
+    game.frontend.RoomInfoChanged(site.topFloor, site.leftColumn);
 }
 
 void CompleteSite(Game& game, int k) {
@@ -153,7 +153,7 @@ void CompleteSite(Game& game, int k) {
             grid.siteGrid(f, c) = 0;
         }
     }
-    if (SubjectSite(game.infoSubject) == k) game.frontend.ShowRoomInfo(site.topFloor, site.leftColumn);
+    if (SubjectSite(game.infoSubject) == k) game.frontend.RoomInfoChanged(site.topFloor, site.leftColumn);
     RemoveSite(game, k);
 }
 
@@ -178,13 +178,13 @@ void AdvanceConstruction(Game& game) {
     if (!completed) return;
     CountRooms(game);
     RebuildAmenities(game);
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
     if (RoomBalance(game) == 0 && game.state.roomBalanceWarned != 0) {
         game.state.roomBalanceWarned = 0;
         game.frontend.ShowManager(
-            "Gut so. Jetzt ist dein Hotel wieder ausgeglichen. So kannst du dich den Sterneprüfern präsentieren!", 1, 2,
-            false);
+            "Gut so. Jetzt ist dein Hotel wieder ausgeglichen. So kannst du dich den Sterneprüfern präsentieren!",
+            ManagerMood::Happy, ManagerButton::Close, false);
     }
 }
 

@@ -67,6 +67,7 @@ bool ShrinkFoodStore(Game& game) {
     // A store never holds a negative amount, even when one kind alone was below its share of the cut.
     for (int slot : {1, 2, 3, 5})
         stock[slot] = std::max(0, stock[slot] - cut);
+    game.frontend.FoodFiguresChanged();
     game.frontend.ShowMessage(
         "Dein Vorrat an Nahrungsmittel wurde verkleinert, da du nun nicht mehr genug Platz für sie hast!",
         kStyleInformation, "Zu wenig Kühlräume");
@@ -150,7 +151,7 @@ void DemolishRoom(Game& game) {
     game.sound.PlaySound("Bauen.ogg", 0, 1, true);
     CountRooms(game);
     AddExpense(game, fee);
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
     game.frontend.RedrawDemolishHover();
 

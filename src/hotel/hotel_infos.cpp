@@ -132,6 +132,7 @@ AdministrationView RefreshAdministration(const Game& game) {
 void RenameHotel(Game& game, const std::string& typed) {
     game.state.hotelName = PadHotelName(typed);
     game.frontend.UpdateTitle();
+    game.frontend.HotelChanged();
 }
 
 } // namespace velmora

@@ -95,6 +95,7 @@ LandPurchaseResult LandPurchase::Buy() {
     game_.sound.PlaySound("Build.ogg", 0, kBuildSlot, true);
     AddExpense(game_, price);
     s.landWidth = Clamp16(s.landWidth + fields);
+    game_.frontend.HotelChanged();
     game_.frontend.RenderScene(true);
     Refresh();
     AddLogEntry(game_, "Dein Grundstück wurde um " + FieldsText(fields) + " erweitert. Kosten: " + FormatMoney(price),

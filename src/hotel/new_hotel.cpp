@@ -92,13 +92,14 @@ void NewHotel(Game& game) {
 
     RebuildAmenities(game);
     CountRooms(game);
+    game.frontend.FoodFiguresChanged();
     game.frontend.SetStatusText("Willkommen!");
     // After a lost game the commands were switched off; the new hotel can be played again.
     game.frontend.SetGameCommandsEnabled(true);
     game.frontend.UpdateTitle();
     ValidateMenu(game);
     game.frontend.LoadLandscape(s.landscapeSet);
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
 }
 

@@ -240,7 +240,7 @@ RoomInfoPanel ShowRoomInfo(Game& game, int floor, int column) {
         panel.action = RoomInfoAction::kOpenFoodOrder;
         panel.closePanel = panelWasOpen;
         game.infoSubject.clear();
-        game.frontend.OpenFoodOrder();
+        game.frontend.ShowFoodOrderWindow();
         return panel;
     }
 

@@ -20,7 +20,7 @@ void SetEveryLock(Game& game, int16_t lockMode, bool keepSites) {
             if (!keepSites || grid.roomGrid(floor, column) != kConstructionSite)
                 grid.lockedGrid(floor, column) = lockMode;
     ++grid.revision;
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
 }
 
@@ -44,7 +44,7 @@ void ApplyLockRectangle(Game& game, Cell first, Cell second, int16_t lockMode) {
         }
     }
     ++grid.revision;
-    game.frontend.RefreshMinimap(false);
+    game.frontend.MinimapChanged(false);
     game.frontend.RenderScene(true);
 }
 

@@ -164,7 +164,10 @@ bool SavegameFileForm::OverwriteRefused(const std::string& name) {
 
 FileDialogOutcome SavegameFileForm::CmdOpenClick() {
     const std::string name = TidySavegameName(view_.txtName);
-    if (name.empty()) return FileDialogOutcome::Beep;
+    if (name.empty()) {
+        game_.frontend.Beep();
+        return FileDialogOutcome::Beep;
+    }
     PlayClick(game_);
     const bool saving = mode_ == FileDialogMode::Save;
     if (!AcceptSavegameName(game_, name, saving ? SavegameNameUse::Create : SavegameNameUse::Existing))

@@ -78,19 +78,23 @@ LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::file
     if (version < kSavegameVersion)
         AddLogEntry(game, "Der Version " + std::to_string(version) + "-Spielstand wurde importiert.", 9);
     CountRooms(game);
+    game.frontend.EventLogChanged();
+    game.frontend.FoodFiguresChanged();
+    // A loaded hotel ends a running tutorial, and the manager goes with it.
+    game.frontend.CloseManager();
     game.tutorialStep = 0;
     UpdateDaylight(game.state);
     SetSpeed(game, 0);
     game.frontend.SetGameCommandsEnabled(true);
     game.infoSubject.clear();
     game.frontend.UpdateTitle();
-    game.frontend.RefreshMinimap(true);
+    game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
-    if (askImport) game.frontend.OpenSavegameImport(version);
+    if (askImport) game.frontend.ShowSavegameImportDialog(version);
     ValidateMenu(game);
     if (!IsAutomaticSavegame(game.folders, file)) {
         if (!game.folders.linuxMode) game.settings.lastSavegameFile = file.stem().string();
-        if (game.settings.autoOrder != 0) game.frontend.OpenFoodOrder();
+        if (game.settings.autoOrder != 0) game.frontend.ShowFoodOrderWindow();
     }
     return {true, ""};
 }

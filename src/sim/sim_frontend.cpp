@@ -15,12 +15,12 @@ void OrderLikeTheButton(Game& game, AutoOrder how) {
     if (!form.View().unloaded) form.FormUnload();
 }
 
-void SimFrontend::ShowRoomInfo(int floor, int column) {
+void SimFrontend::RoomInfoChanged(int floor, int column) {
     if (game_ && !game_->infoSubject.empty()) velmora::ShowRoomInfo(*game_, floor, column);
 }
 
-void SimFrontend::OpenFoodOrder() {
-    RecordingFrontend::OpenFoodOrder();
+void SimFrontend::ShowFoodOrderWindow() {
+    RecordingFrontend::ShowFoodOrderWindow();
     if (game_ && autoOrder_ != AutoOrder::kNone) OrderLikeTheButton(*game_, autoOrder_);
 }
 

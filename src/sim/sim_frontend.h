@@ -21,9 +21,9 @@ public:
         autoOrder_ = autoOrder;
         ClickThroughInspections(game);
     }
-    void OpenFoodOrder() override;
+    void ShowFoodOrderWindow() override;
     // A finishing site refreshes the room information, so its subject follows the renumbering.
-    void ShowRoomInfo(int floor, int column) override;
+    void RoomInfoChanged(int floor, int column) override;
 
 private:
     Game* game_ = nullptr;

@@ -106,7 +106,7 @@ TEST_F(BuildModeTest, MenuEntryEntersBuildModeWithTheRoomOfItsTag) {
     EXPECT_FALSE(mode.demolishFlag);
     EXPECT_EQ(mode.description.Text(), "1584|5|12|0|100|3125|1|1");
     EXPECT_EQ(t.frontend.statusTexts.back(), kBuildModeStatus);
-    EXPECT_EQ(t.frontend.cursorPicture, kCursorBuild);
+    EXPECT_EQ(t.frontend.cursor, PlayFieldCursor::Build);
     EXPECT_TRUE(t.frontend.previewBlinking);
     // Build mode pauses the game; leaving it resumes the speed it had.
     EXPECT_EQ(t.game.state.speedLevel, 0);
@@ -114,7 +114,7 @@ TEST_F(BuildModeTest, MenuEntryEntersBuildModeWithTheRoomOfItsTag) {
     ExitBuildModes(t.game);
     EXPECT_FALSE(mode.buildFlag);
     EXPECT_EQ(mode.description.Text(), BuildDescription{}.Text());
-    EXPECT_EQ(t.frontend.cursorPicture, kCursorNormal);
+    EXPECT_EQ(t.frontend.cursor, PlayFieldCursor::Normal);
     EXPECT_FALSE(t.frontend.previewBlinking);
     EXPECT_EQ(t.game.state.speedLevel, 2);
 }
@@ -178,7 +178,7 @@ TEST_F(BuildModeTest, DemolishModeReplacesBuildMode) {
     EnterDemolishMode(t.game);
     EXPECT_FALSE(t.game.build.buildFlag);
     EXPECT_TRUE(t.game.build.demolishFlag);
-    EXPECT_EQ(t.frontend.cursorPicture, kCursorDemolish);
+    EXPECT_EQ(t.frontend.cursor, PlayFieldCursor::Demolish);
     EXPECT_EQ(t.game.state.speedLevel, 0);
 
     ExitBuildModes(t.game);

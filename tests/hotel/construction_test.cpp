@@ -322,7 +322,7 @@ TEST_F(AdvanceConstructionTest, TwoMinuteBuildCompletesOnTheNextTick) {
     grid.occupiedGrid(0, 6) = 1;
     grid.nightsGrid(0, 6) = 3;
     EXPECT_TRUE(grid.amenityGrid(0, 6).empty());
-    const int refreshes = t.frontend.minimapRefreshes;
+    const int refreshes = t.frontend.minimapChanges;
 
     AdvanceConstruction(t.game);
     EXPECT_EQ(grid.roomGrid(0, 6), kKiosk);
@@ -333,7 +333,7 @@ TEST_F(AdvanceConstructionTest, TwoMinuteBuildCompletesOnTheNextTick) {
     EXPECT_EQ(grid.SiteCount(), 0);
     EXPECT_EQ(state.roomCount[RoomCountIndex(kKiosk)], 1);
     EXPECT_EQ(grid.amenityGrid(1, 3), std::string(1, static_cast<char>(kKiosk)));
-    EXPECT_GT(t.frontend.minimapRefreshes, refreshes);
+    EXPECT_GT(t.frontend.minimapChanges, refreshes);
 }
 
 TEST_F(AdvanceConstructionTest, EverySiteAdvancesExactlyOncePerTick) {

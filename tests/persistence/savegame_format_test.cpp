@@ -87,7 +87,8 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     EXPECT_EQ(r.landscapeSet, "see");
     EXPECT_EQ(r.parkingCapacity, 200);
     EXPECT_EQ(r.carsParked, 1);
-    EXPECT_EQ(r.speedLevel, 0); // a loaded game starts paused
+    EXPECT_EQ(r.speedLevel, 0);                 // a loaded game starts paused
+    EXPECT_EQ(other.frontend.managerCloses, 1); // and the manager of a running tutorial has gone
     EXPECT_EQ(other.game.viewFloor, 3);
     EXPECT_EQ(other.game.viewColumn, 7);
     EXPECT_EQ(other.game.grid.occupiedGrid(1, 2), 2);

@@ -11,6 +11,7 @@
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/shell_open.h"
 #include "core/sound_port.h"
 #include "core/tables.h"
 #include "hotel/build_mode.h"
@@ -27,12 +28,13 @@ struct Ports {
     SoundPort& sound;
     Clock& clock;
     Random& random;
+    ShellOpen& shell;
 };
 
 class Game {
 public:
     explicit Game(Ports ports)
-        : frontend(ports.frontend), sound(ports.sound), clock(ports.clock), random(ports.random) {}
+        : frontend(ports.frontend), sound(ports.sound), clock(ports.clock), random(ports.random), shell(ports.shell) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -40,6 +42,7 @@ public:
     SoundPort& sound;
     Clock& clock;
     Random& random;
+    ShellOpen& shell;
 
     Folders folders;
     GameState state;

@@ -52,7 +52,7 @@ Player::Player(const Options& options) : random_(0) {
     const uint64_t seed = ChooseSeed(options);
     random_.SeedWith(seed);
     clock_ = std::make_unique<VirtualClock>(options.start, static_cast<double>(seed % 86400));
-    game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_});
+    game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_, shell_});
     Game& g = *game_;
     frontend_.Attach(g, options.autoOrder);
     g.folders.programFolder = options.dataDir;

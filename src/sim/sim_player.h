@@ -59,6 +59,7 @@ private:
     RecordingSound sound_;
     std::unique_ptr<VirtualClock> clock_;
     SeededRandom random_;
+    RecordingShellOpen shell_;
     std::unique_ptr<Game> game_;
     int playerSpeed_ = 2;
     uint64_t ticksRun_ = 0;

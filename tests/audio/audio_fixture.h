@@ -26,7 +26,8 @@ protected:
     RecordingFrontend frontend;
     VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
     SeededRandom random{42};
-    Game game{Ports{frontend, sound, clock, random}};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
     std::filesystem::path root;
     std::vector<std::string> startupLines;
 

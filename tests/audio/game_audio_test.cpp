@@ -33,7 +33,8 @@ protected:
     RecordingFrontend frontend;
     VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
     SeededRandom random{42};
-    Game game{Ports{frontend, sound, clock, random}};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
     fs::path user;
 
     void SetUp() override {
@@ -128,7 +129,8 @@ TEST(GameAudioWithoutDevice, InitFailsCleanlyAndEverythingStaysSilent) {
     RecordingFrontend frontend;
     VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
     SeededRandom random{42};
-    Game game{Ports{frontend, sound, clock, random}};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
     game.folders.programFolder = VELMORA_PROGRAM_DIR;
     sound.Attach(game);
     sound.InitAudio();

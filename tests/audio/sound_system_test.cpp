@@ -30,7 +30,7 @@ TEST_F(SoundSystemTest, StartFailuresAreToldAndLeaveTheGameSilent) {
         fake.startSucceeds = c.startOk;
         SoundSystem system(fake);
         RecordingFrontend shown;
-        Game other{Ports{shown, system, clock, random}};
+        Game other{Ports{shown, system, clock, random, shell}};
         other.folders = game.folders;
         std::vector<std::string> logged;
         other.startupLog.SetWindowSink([&](const std::string& line) { logged.push_back(line); });

@@ -46,7 +46,8 @@ inline void PlayLoadedDay(std::string_view bytes) {
     RecordingSound sound;
     VirtualClock clock({2025, 6, 1}, 9 * 3600.0);
     SeededRandom random(7);
-    Game game(Ports{frontend, sound, clock, random});
+    RecordingShellOpen shell;
+    Game game(Ports{frontend, sound, clock, random, shell});
     game.settings.autoSave = 0;
     game.grid.Reset();
     frontend.ClickThroughInspections(game);

@@ -14,7 +14,8 @@ struct TestGame {
     RecordingSound sound;
     VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
     SeededRandom random{42};
-    Game game{Ports{frontend, sound, clock, random}};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
 
     TestGame();
     // Founds a hotel of the chain and difficulty without the dialog; the game runs at normal speed.

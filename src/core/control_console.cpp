@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "base/number_format.h"
@@ -14,6 +15,9 @@ namespace velmora {
 
 namespace {
 constexpr std::string_view kSecretSequence = "qerpo";
+constexpr int kClickSlot = 8;
+constexpr int kBackspace = 8, kEnter = 13, kEscape = 27;
+constexpr int kHighestStars = 5;
 
 int16_t BoxValue(const std::string& text) {
     return ToInt16(ParseNumericValue(text));
@@ -26,78 +30,103 @@ bool SecretKeySequence::Type(char key) {
     return lastFive_ == kSecretSequence;
 }
 
-std::string ControlConsole::DigitsOnly(const std::string& text) {
+std::string ControlConsoleForm::DigitsOnly(const std::string& text) {
     std::string digits;
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
     return digits;
 }
 
-void ControlConsole::Load() {
+bool ControlConsoleForm::TxtAcceptsKey(int keyAscii) {
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == kBackspace;
+}
+
+void ControlConsoleForm::FormLoad() {
     const GameState& s = game_.state;
-    day = std::to_string(s.gameDay);
-    month = std::to_string(s.gameMonth);
-    year = std::to_string(s.gameYear);
-    hour = std::to_string(s.gameHour);
-    minute = std::to_string(s.gameMinute);
+    view_ = ControlConsoleView{};
+    view_.txtDate = {std::to_string(s.gameDay), std::to_string(s.gameMonth), std::to_string(s.gameYear)};
+    view_.txtTime = {std::to_string(s.gameHour), std::to_string(s.gameMinute)};
     // A negative balance shows without its sign; the box only changes the balance once edited.
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", std::fabs(s.money));
-    money = text;
+    view_.txtMoney = text;
     moneyEdited_ = false;
-    stars = s.stars;
-    mishaps = std::to_string(s.mishapCount);
-    difficultyIndex = s.difficulty - 1;
+    view_.sldSterne = std::clamp<int>(s.stars, 0, kHighestStars);
+    view_.txtPannen = std::to_string(s.mishapCount);
+    view_.cmbSchwierigkeit = std::clamp(s.difficulty, 1, 3) - 1;
 }
 
-void ControlConsole::MoneyEdited(const std::string& text) {
-    money = DigitsOnly(text);
+void ControlConsoleForm::TxtDateChange(int box, const std::string& text) {
+    if (box >= 0 && box < 3) view_.txtDate[box] = DigitsOnly(text);
+}
+
+void ControlConsoleForm::TxtTimeChange(int box, const std::string& text) {
+    if (box >= 0 && box < 2) view_.txtTime[box] = DigitsOnly(text);
+}
+
+void ControlConsoleForm::TxtMoneyChange(const std::string& text) {
+    view_.txtMoney = DigitsOnly(text);
     moneyEdited_ = true;
 }
 
-void ControlConsole::SelectDifficulty(int index) {
-    game_.sound.PlaySound("Klick.wav", 0, 8, true);
-    difficultyIndex = index;
+void ControlConsoleForm::TxtPannenChange(const std::string& text) {
+    view_.txtPannen = DigitsOnly(text);
+}
+
+void ControlConsoleForm::CmbSchwierigkeitClick(int index) {
+    if (index < 0 || index > 2) return;
+    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    view_.cmbSchwierigkeit = index;
     game_.state.difficulty = index + 1;
     game_.frontend.HotelChanged();
 }
 
-void ControlConsole::MoveStarsSlider(int value) {
-    stars = std::clamp(value, 0, 5);
-    game_.state.stars = static_cast<int16_t>(stars);
+void ControlConsoleForm::SldSterneChange(int value) {
+    view_.sldSterne = std::clamp(value, 0, kHighestStars);
+    game_.state.stars = static_cast<int16_t>(view_.sldSterne);
     game_.frontend.HotelChanged();
 }
 
-void ControlConsole::DateLostFocus() {
-    game_.state.gameDay = BoxValue(day);
-    game_.state.gameMonth = BoxValue(month);
-    game_.state.gameYear = BoxValue(year);
+void ControlConsoleForm::SldSterneClick() {
+    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
 }
 
-void ControlConsole::TimeLostFocus() {
-    game_.state.gameHour = BoxValue(hour);
+void ControlConsoleForm::TxtDateLostFocus() {
+    game_.state.gameDay = BoxValue(view_.txtDate[0]);
+    game_.state.gameMonth = BoxValue(view_.txtDate[1]);
+    game_.state.gameYear = BoxValue(view_.txtDate[2]);
+}
+
+void ControlConsoleForm::TxtTimeLostFocus() {
+    game_.state.gameHour = BoxValue(view_.txtTime[0]);
     // The lowest bit is cleared so that the minute stays even and every fixed time still comes.
-    game_.state.gameMinute = static_cast<int16_t>(BoxValue(minute) & ~1);
+    game_.state.gameMinute = static_cast<int16_t>(BoxValue(view_.txtTime[1]) & ~1);
 }
 
-void ControlConsole::MoneyLostFocus() {
+void ControlConsoleForm::TxtMoneyLostFocus() {
     if (!moneyEdited_) return;
     // A number longer than any balance would reach the history as infinity; the box means "as much
     // as possible" then.
-    const double value = std::min(ParseNumericValue(money), kMoneyCap);
+    const double value = std::min(ParseNumericValue(view_.txtMoney), kMoneyCap);
     const double current = game_.state.money;
     if (value < current) AddExpense(game_, current - value);
     if (value > current) AddIncome(game_, value - current);
 }
 
-void ControlConsole::MishapsLostFocus() {
-    game_.state.mishapCount = BoxValue(mishaps);
+void ControlConsoleForm::TxtPannenLostFocus() {
+    game_.state.mishapCount = BoxValue(view_.txtPannen);
 }
 
-void ControlConsole::Close() {
-    DateLostFocus();
-    TimeLostFocus();
-    MoneyLostFocus();
-    MishapsLostFocus();
+void ControlConsoleForm::FormKeyPress(int keyAscii) {
+    if (keyAscii == kEnter || keyAscii == kEscape) FormUnload();
+}
+
+void ControlConsoleForm::FormUnload() {
+    if (view_.unloaded) return;
+    view_.unloaded = true;
+    TxtDateLostFocus();
+    TxtTimeLostFocus();
+    TxtMoneyLostFocus();
+    TxtPannenLostFocus();
     ValidateMenu(game_);
 }
 

@@ -1,7 +1,9 @@
-// The developer console ("Developer-Konsole"): overwrites the running game's date, time, money,
-// stars, mishaps and difficulty. Opened by typing the secret key sequence while a game runs.
+// The developer console frmControlConsole ("Developer-Konsole"): overwrites the running game's date, time,
+// money, stars, mishaps and difficulty. Opened by typing the secret key sequence while a game runs. The
+// window shows what the form's view holds and forwards the player's typing and clicks.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace velmora {
@@ -17,34 +19,58 @@ private:
     std::string lastFive_;
 };
 
-// The console's fields as texts; the window binds its boxes to them.
-class ControlConsole {
+inline const std::string kConsoleCaption = "Developer-Konsole";
+
+// Everything the window shows.
+struct ControlConsoleView {
+    std::array<std::string, 3> txtDate; // day, month, year
+    std::array<std::string, 2> txtTime; // hour, minute
+    std::string txtMoney;
+    int sldSterne = 0; // 0 .. 5
+    std::string txtPannen;
+    int cmbSchwierigkeit = 0; // the selected item: "Leicht", "Mittel", "Schwer"
+    // Set once the window has to close; the window closes itself then.
+    bool unloaded = false;
+};
+
+class ControlConsoleForm {
 public:
-    explicit ControlConsole(Game& game) : game_(game) {}
+    explicit ControlConsoleForm(Game& game) : game_(game) {}
 
-    // Form_Load: fills the fields from the game.
-    void Load();
+    const ControlConsoleView& View() const { return view_; }
 
-    std::string day, month, year, hour, minute, money, mishaps;
-    int stars = 0;
-    int difficultyIndex = 0;
+    // Form_Load: the fields from the game.
+    void FormLoad();
 
-    // Only digits survive in a box (pasted text included), so nothing negative or fractional.
+    // Keys the boxes let through: digits and Backspace.
+    static bool TxtAcceptsKey(int keyAscii);
+    // A box's text changed, by typing or pasting: only its digits stay, so nothing negative or fractional.
+    void TxtDateChange(int box, const std::string& text);
+    void TxtTimeChange(int box, const std::string& text);
+    void TxtMoneyChange(const std::string& text);
+    void TxtPannenChange(const std::string& text);
+
+    void TxtDateLostFocus();
+    void TxtTimeLostFocus();
+    // Only an edited box changes the balance; a typed amount beyond any balance books the largest one.
+    void TxtMoneyLostFocus();
+    void TxtPannenLostFocus();
+
+    void CmbSchwierigkeitClick(int index);
+    void SldSterneChange(int value);
+    void SldSterneClick();
+
+    // Enter or Escape anywhere: the console closes.
+    void FormKeyPress(int keyAscii);
+    // Form_Unload, whatever closed the window: every field once more, then the build menu follows.
+    void FormUnload();
+
+    // Only the digits of a text.
     static std::string DigitsOnly(const std::string& text);
-    // The money box was typed into; an untouched box never changes the balance.
-    void MoneyEdited(const std::string& text);
-
-    void SelectDifficulty(int index);
-    void MoveStarsSlider(int value);
-    void DateLostFocus();
-    void TimeLostFocus();
-    void MoneyLostFocus();
-    void MishapsLostFocus();
-    // Enter, Escape or the close command: every field once more, then the build menu follows.
-    void Close();
 
 private:
     Game& game_;
+    ControlConsoleView view_;
     bool moneyEdited_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "core/tables.h"
 #include "hotel/build_mode.h"
 #include "hotel/hotel_grid.h"
+#include "hotel/minimap.h"
 #include "hotel/room_catalogue.h"
 #include "shell/event_log.h"
 #include "shell/settings.h"
@@ -52,6 +53,7 @@ public:
     Settings settings;
     Tables tables;
     BuildMode build;
+    Minimap minimap;
     std::vector<BuildMenuEntry> buildMenu;
 
     // The play field's view origin (bottom-left cell shown).

@@ -19,7 +19,6 @@ constexpr int kHeaderSize = 14 + 40 + 256 * 4; // file header, information heade
 constexpr int kPixelsPerMetre = 2835;          // 72 dpi
 constexpr int kCellWidth = 120;                // play-field pixels per cell
 constexpr int kCellHeight = 40;
-constexpr int kUiSlot = 8;
 
 void Put16(std::string& out, uint32_t value) {
     out.push_back(static_cast<char>(value & 0xFF));
@@ -37,15 +36,6 @@ uint8_t CellClass(const HotelGrid& grid, int floor, int column) {
     uint8_t value = MinimapBaseClass(code, grid.occupiedGrid(floor, column) != 0);
     if (grid.lockedGrid(floor, column) != 0 && code != kUntouchedGround && code != kEmptyAir) value += kModLocked;
     return value;
-}
-
-void PlayUiSound(Game& game, const char* name) {
-    game.sound.PlaySound(name, 0, kUiSlot, true);
-}
-
-void RenderWindowPicture(Game& game, Minimap& minimap) {
-    RenderMinimap(game, minimap, false);
-    game.frontend.RenderScene(true);
 }
 
 int FloorDiv4(int value) {
@@ -119,25 +109,37 @@ fs::path MinimapFile(const Folders& folders) {
     return folders.dataFolder / "minimap.bmp";
 }
 
-void RenderMinimap(Game& game, Minimap& minimap, bool smallMapOnly) {
+void RenderMinimapInto(Game& game, Minimap& minimap, bool smallMapOnly) {
     const bool mark = !smallMapOnly && minimap.markUnattractive;
     const std::string_view radius = smallMapOnly ? std::string_view() : std::string_view(minimap.radiusCodes);
     minimap.picture = BuildMinimapPicture(game.grid, smallMapOnly, mark, radius);
     // Renamed over the old picture, so the texture loader never reads half a picture. It is rewritten after
-    // every grid change and deleted at shutdown, so it is not worth a flush to the disk.
-    minimap.written = static_cast<bool>(WriteFileAtomically(
-        MinimapFile(game.folders), MinimapBitmap(minimap.picture, minimap.palette), {.flush = false}));
+    // every grid change and deleted at shutdown, so it is not worth a flush to the disk. A game without a data
+    // folder (the simulator without one) writes nothing.
+    minimap.written = !game.folders.dataFolder.empty() &&
+                      WriteFileAtomically(MinimapFile(game.folders), MinimapBitmap(minimap.picture, minimap.palette),
+                                          {.flush = false});
     ++minimap.pictureRevision;
     if (smallMapOnly) return;
     minimap.statisticsText = MinimapStatisticsText(minimap.picture);
     minimap.canMarkUnattractive = minimap.picture.guestRooms > 0;
 }
 
-bool RefreshMinimap(Game& game, Minimap& minimap, Rgb background, bool rebuild) {
+void RenderMinimap(Game& game, bool smallMapOnly) {
+    RenderMinimapInto(game, game.minimap, smallMapOnly);
+}
+
+bool RefreshMinimap(Game& game, Rgb background, bool rebuild) {
     if (game.settings.smallMap == 0) return false;
-    BuildMinimapPalette(minimap.palette, background);
-    if (rebuild) RenderMinimap(game, minimap, true);
+    BuildMinimapPalette(game.minimap.palette, background);
+    if (rebuild) RenderMinimap(game, true);
     return rebuild;
+}
+
+void LockRoomsByDrag(Game& game, Cell first, Cell second, int16_t lockMode) {
+    ApplyLockRectangle(game, first, second, lockMode);
+    RenderMinimap(game, false);
+    game.frontend.RenderScene(true);
 }
 
 std::string MinimapLockInfoText() {
@@ -145,24 +147,6 @@ std::string MinimapLockInfoText() {
            "Die Gebiete werden dabei nicht sofort verlassen. Die Besucher werden hier nur nicht mehr einziehen bzw. "
            "sie benutzen." +
            kLineBreak + "Ziehe mit der rechten Maustaste über die Mini-Map, um einen Bereich zu (ent-)sperren.";
-}
-
-void MinimapWindowOpened(Game& game, Minimap& minimap, Rgb background) {
-    minimap.lockMode = kLock;
-    // The check boxes open unticked, so the overlays they stand for start cleared too; keeping them from the
-    // last opening would show marks that no box explains, and ticking a box again would add its code twice.
-    minimap.markUnattractive = false;
-    minimap.radiusCodes.clear();
-    BuildMinimapPalette(minimap.palette, background);
-    // The window always pauses the game, whatever the PauseDialogs setting says.
-    minimap.speedAtOpening = game.state.speedLevel;
-    SetSpeed(game, 0);
-    RenderMinimap(game, minimap, false);
-}
-
-void MinimapWindowClosed(Game& game, const Minimap& minimap) {
-    game.frontend.FocusMainWindow();
-    SetSpeed(game, minimap.speedAtOpening);
 }
 
 PreviewRect MinimapViewRect(const Game& game, PlayFieldSize playField) {
@@ -205,41 +189,6 @@ PreviewRect SelectionRect(PreviewPoint first, PreviewPoint second) {
     const int x1 = FloorDiv4(first.x) * kMinimapScale, x2 = FloorDiv4(second.x) * kMinimapScale;
     const int y1 = FloorDiv4(first.y) * kMinimapScale, y2 = FloorDiv4(second.y) * kMinimapScale;
     return {std::min(x1, x2), std::min(y1, y2), std::abs(x1 - x2) + kMinimapScale, std::abs(y1 - y2) + kMinimapScale};
-}
-
-void ApplyMinimapDrag(Game& game, Minimap& minimap, PreviewPoint first, PreviewPoint second) {
-    ApplyLockRectangle(game, MinimapCellAt(first), MinimapCellAt(second), minimap.lockMode);
-    RenderWindowPicture(game, minimap);
-}
-
-void ChooseLockMode(Game& game, Minimap& minimap, bool lock) {
-    PlayUiSound(game, "Mouseover.wav");
-    minimap.lockMode = lock ? kLock : kUnlock;
-}
-
-void LockAllClicked(Game& game, Minimap& minimap) {
-    PlayUiSound(game, "Klick.wav");
-    if (LockWholeHotel(game)) RenderWindowPicture(game, minimap);
-}
-
-void UnlockAllClicked(Game& game, Minimap& minimap) {
-    PlayUiSound(game, "Klick.wav");
-    UnlockWholeHotel(game);
-    RenderWindowPicture(game, minimap);
-}
-
-void MarkUnattractiveClicked(Game& game, Minimap& minimap, bool ticked) {
-    PlayUiSound(game, "Mouseover.wav");
-    minimap.markUnattractive = ticked;
-    RenderMinimap(game, minimap, false);
-}
-
-void RadiusBoxClicked(Game& game, Minimap& minimap, int roomCode, bool ticked) {
-    PlayUiSound(game, "Mouseover.wav");
-    const char code = static_cast<char>(roomCode);
-    std::erase(minimap.radiusCodes, code);
-    if (ticked) minimap.radiusCodes.push_back(code);
-    RenderMinimap(game, minimap, false);
 }
 
 } // namespace velmora

@@ -44,7 +44,8 @@ std::string MinimapStatisticsText(const MinimapPicture& picture);
 std::string MinimapBitmap(const MinimapPicture& picture, const MinimapPalette& palette);
 std::filesystem::path MinimapFile(const Folders& folders);
 
-// What the game keeps for the small map and the minimap window between openings.
+// What the game keeps of the minimap: the last picture for the small map's texture, and what the minimap
+// window keeps from one opening to the next.
 struct Minimap {
     MinimapPalette palette{};
     MinimapPicture picture;           // the last render, for the texture
@@ -58,12 +59,19 @@ struct Minimap {
     int32_t speedAtOpening = 0;
 };
 
-// Builds the picture with the palette, writes "minimap.bmp" (through a temporary file, so a reader never sees
-// half a picture) and keeps it in `minimap`. The window's render uses its overlays and sets the statistics.
-void RenderMinimap(Game& game, Minimap& minimap, bool smallMapOnly);
+// Builds the picture with the palette, writes "minimap.bmp" of the data folder (through a temporary file, so a
+// reader never sees half a picture; nothing without a data folder) and keeps it in `minimap`. The window's
+// render uses its overlays and sets the statistics.
+void RenderMinimapInto(Game& game, Minimap& minimap, bool smallMapOnly);
+// The same for the game's own minimap.
+void RenderMinimap(Game& game, bool smallMapOnly);
 // What the game calls after the grid changed (rebuild) or every frame (palette only). Nothing while the small
 // map is switched off. True when a picture was rendered.
-bool RefreshMinimap(Game& game, Minimap& minimap, Rgb background, bool rebuild);
+bool RefreshMinimap(Game& game, Rgb background, bool rebuild);
+
+// The minimap's right-drag, a player action: every room from the first to the second cell (see
+// ApplyLockRectangle) gets lockMode; then the window's picture, which locks construction sites, and the scene.
+void LockRoomsByDrag(Game& game, Cell first, Cell second, int16_t lockMode);
 
 // --- The minimap window ---
 
@@ -104,11 +112,6 @@ inline constexpr std::array<MinimapCaption, 6> kMinimapRadiusBoxes = {{{kLounge,
 // lblSperrInfo.
 std::string MinimapLockInfoText();
 
-// Opening: lock mode "Sperren", the palette, the game paused, the first render.
-void MinimapWindowOpened(Game& game, Minimap& minimap, Rgb background);
-// Unloading: the main window gets the focus and the speed from before the opening returns.
-void MinimapWindowClosed(Game& game, const Minimap& minimap);
-
 // shpPosition: the visible part of the hotel on the enlarged picture.
 PreviewRect MinimapViewRect(const Game& game, PlayFieldSize playField);
 // Moves the view so that the picture point lies in the middle of the play field (clamped like the scene does),
@@ -123,16 +126,5 @@ Cell MinimapCellAt(PreviewPoint point);
 PreviewPoint ClampToPreview(PreviewPoint point);
 // shpLimiter: the 4 x 4 blocks from the first corner's cell to the second's.
 PreviewRect SelectionRect(PreviewPoint first, PreviewPoint second);
-// Right button released: the rectangle gets the lock mode, then the picture and the scene are redrawn.
-void ApplyMinimapDrag(Game& game, Minimap& minimap, PreviewPoint first, PreviewPoint second);
-
-// Option "Sperren" (lock true) or "Entsperren".
-void ChooseLockMode(Game& game, Minimap& minimap, bool lock);
-// "Alles sperren" (asks first) and "Alles entsperren".
-void LockAllClicked(Game& game, Minimap& minimap);
-void UnlockAllClicked(Game& game, Minimap& minimap);
-// chkUnattraktiv and a chkAnzeige box (by its room code) clicked.
-void MarkUnattractiveClicked(Game& game, Minimap& minimap, bool ticked);
-void RadiusBoxClicked(Game& game, Minimap& minimap, int roomCode, bool ticked);
 
 } // namespace velmora

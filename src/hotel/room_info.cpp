@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr int kLoopFlag = 4;
+constexpr int kLoopFadeMs = 200;
 // A cell outside the grid that is neither the sign nor the fence: no room has this code.
 constexpr int kNoRoom = -99;
 
@@ -190,6 +191,13 @@ void MoveToAnchor(const Game& game, RoomInfoPanel& panel) {
 }
 
 } // namespace
+
+bool CloseRoomInfo(Game& game) {
+    if (game.infoSubject.empty()) return false;
+    game.sound.FadeOutSlot(kRoomLoopSlot, kLoopFadeMs);
+    game.infoSubject.clear();
+    return true;
+}
 
 std::string RoomInfoPanel::Body() const {
     return secondText.empty() ? description : description + kLineBreak + secondText;

@@ -53,6 +53,10 @@ struct RoomInfoPanel {
 // safe: cells outside the grid that are neither the sign nor the fence are described as unknown rooms.
 RoomInfoPanel ShowRoomInfo(Game& game, int floor, int column);
 
+// Ends the room information: its looping sound fades out within 200 ms and the subject is cleared. False
+// when none was shown. Drawing the panel away is the info bar's.
+bool CloseRoomInfo(Game& game);
+
 // Second text of a guest room by its remaining nights.
 std::string OccupancyText(int16_t nights);
 // Second text of a construction site: remaining time and progress.

@@ -19,7 +19,7 @@ void WritePreviewFor(Game& game, const std::filesystem::path& savegame) {
     Minimap minimap;
     // The preview stands on its own, so it takes the play field's night-blue background.
     BuildMinimapPalette(minimap.palette, Rgb{16, 24, 48});
-    RenderMinimap(game, minimap, false);
+    RenderMinimapInto(game, minimap, false);
     if (!minimap.written) return;
     std::error_code ignored;
     const auto preview = game.folders.saveFolder / (savegame.stem().string() + ".bmp");

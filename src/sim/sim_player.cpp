@@ -1,29 +1,36 @@
 #include "sim/sim_player.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "base/message_style.h"
 #include "core/calendar.h"
 #include "core/control_console.h"
+#include "core/folders.h"
 #include "core/food_order.h"
-#include "core/init_tables.h"
 #include "core/main_loop.h"
 #include "core/speed.h"
 #include "core/tick.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
 #include "hotel/land.h"
+#include "hotel/minimap.h"
 #include "hotel/new_hotel.h"
+#include "hotel/play_field.h"
 #include "hotel/room_catalogue.h"
 #include "hotel/room_info.h"
 #include "hotel/room_locks.h"
 #include "persistence/savegame_format.h"
+#include "shell/game_startup.h"
 #include "sim/sim_values.h"
 
 namespace velmora::sim {
 
 namespace {
+
+constexpr double kSimulatedProcessorMhz = 3000;
 
 uint64_t ChooseSeed(const Options& options) {
     if (options.seed) return *options.seed;
@@ -60,16 +67,14 @@ Player::Player(const Options& options) : random_(0) {
         g.folders.dataFolder = options.userDir;
         g.folders.saveFolder = options.userDir / "Save";
         g.folders.musicFolder = options.userDir / "Meine Musik";
+        CreateFolders(g.folders);
         g.startupLog.Open(g.folders.dataFolder);
-    } else {
-        // Without a user folder the simulator writes nothing of its own, not even the automatic savegame.
-        g.settings.autoSave = 0;
     }
-    g.state.money = kNoGameMoney;
-    InitTables(g);
-    g.grid.Reset();
-    g.tables.decorationsReady = true;
-    ScatterDecorations(g);
+    // The settings come from the user folder's "settings.ini" when there is one, else they are the load
+    // defaults. The processor counts as fast, so no run catches up ticks because of the machine it runs on.
+    PrepareGame(g, CommandLineWords{}, kSimulatedProcessorMhz);
+    // Without a user folder the simulator writes nothing of its own, not even the automatic savegame.
+    if (options.userDir.empty()) g.settings.autoSave = 0;
 }
 
 void Player::Found(const Options& options) {
@@ -110,18 +115,19 @@ bool Player::CanRun() const {
     return !NoGameLoaded(game_->state) && !game_->state.gameLost;
 }
 
-void Player::Tick() {
+void Player::Pass() {
     Game& g = *game_;
+    // The player resumes whenever the game paused itself.
     if (g.state.speedLevel == 0 && playerSpeed_ != 0) SetSpeed(g, playerSpeed_);
-    // Virtual time passes as it would in the window at this speed.
-    clock_->Advance(PassInterval(g.state.gameHour, g.state.speedLevel));
-    SimulationTick(g, false);
-    ++ticksRun_;
+    ticksRun_ += static_cast<uint64_t>(RunMainLoopPass(g, frameClock_));
 }
 
 void Player::RunTicks(int64_t count) {
-    for (int64_t i = 0; i < count && CanRun(); ++i)
-        Tick();
+    const uint64_t target = ticksRun_ + static_cast<uint64_t>(std::max<int64_t>(count, 0));
+    while (ticksRun_ < target && CanRun()) {
+        if (game_->state.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
+        Pass();
+    }
 }
 
 void Player::RunDays(int64_t days) {
@@ -129,7 +135,7 @@ void Player::RunDays(int64_t days) {
     const int64_t target = NowMoment(s) + days * 1440;
     while (CanRun() && NowMoment(s) < target) {
         if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
-        Tick();
+        Pass();
     }
 }
 
@@ -138,7 +144,7 @@ void Player::RunUntil(CalendarDate date, int minuteOfDay) {
     const int64_t target = MomentOf(date.year, date.month, date.day, minuteOfDay);
     while (CanRun() && NowMoment(s) < target) {
         if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
-        Tick();
+        Pass();
     }
 }
 
@@ -177,40 +183,54 @@ void Player::BuyLand(int fields) {
 }
 
 void Player::Info(Cell cell) {
-    const RoomInfoPanel panel = ShowRoomInfo(*game_, cell.floor, cell.column);
-    if (panel.action == RoomInfoAction::kShowPanel && !panel.closePanel)
-        frontend_.messages.push_back({"info", panel.title, panel.Body(), 0});
+    const auto panel = ClickPlayFieldCell(*game_, cell);
+    if (panel && panel->action == RoomInfoAction::kShowPanel && !panel->closePanel)
+        frontend_.messages.push_back({"info", panel->title, panel->Body(), 0});
 }
 
 void Player::Lock(Cell from, Cell to, bool lock) {
-    ApplyLockRectangle(*game_, from, to, lock ? kLock : kUnlock);
+    LockRoomsByDrag(*game_, from, to, lock ? kLock : kUnlock);
 }
 
+namespace {
+
+// "D.M.Y" or "H:M": the parts as typed into the boxes.
+std::vector<std::string> Parts(const std::string& value, char separator, std::size_t count, const char* usage) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = value.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(value.substr(start, at - start));
+    parts.push_back(value.substr(start));
+    if (parts.size() != count) throw std::runtime_error(std::string("usage: ") + usage);
+    return parts;
+}
+
+} // namespace
+
 void Player::Console(const std::string& field, const std::string& value) {
-    ControlConsole console(*game_);
-    console.Load();
+    ControlConsoleForm console(*game_);
+    console.FormLoad();
     if (field == "date") {
-        const CalendarDate date = ParseDate(value);
-        console.day = std::to_string(date.day);
-        console.month = std::to_string(date.month);
-        console.year = std::to_string(date.year);
+        const auto parts = Parts(value, '.', 3, "console date DAY.MONTH.YEAR");
+        for (int box = 0; box < 3; ++box)
+            console.TxtDateChange(box, parts[box]);
     } else if (field == "time") {
-        const int minutes = ParseTimeOfDay(value);
-        console.hour = std::to_string(minutes / 60);
-        console.minute = std::to_string(minutes % 60);
+        const auto parts = Parts(value, ':', 2, "console time HOUR:MINUTE");
+        for (int box = 0; box < 2; ++box)
+            console.TxtTimeChange(box, parts[box]);
     } else if (field == "money") {
-        console.MoneyEdited(std::to_string(ParseInteger(value, "money", 0, 999999999999999LL)));
-    } else if (field == "stars") {
-        console.MoveStarsSlider(static_cast<int>(ParseInteger(value, "stars", 0, 5)));
+        console.TxtMoneyChange(value);
     } else if (field == "mishaps") {
-        console.mishaps = std::to_string(ParseInteger(value, "mishaps", 0, 32767));
+        console.TxtPannenChange(value);
+    } else if (field == "stars") {
+        console.SldSterneChange(static_cast<int>(ParseInteger(value, "stars", -1000000, 1000000)));
     } else if (field == "difficulty") {
-        console.SelectDifficulty(static_cast<int>(ParseInteger(value, "difficulty", 1, 3)) - 1);
+        console.CmbSchwierigkeitClick(static_cast<int>(ParseInteger(value, "difficulty", 1, 3)) - 1);
     } else {
         throw std::runtime_error("unknown console field \"" + field +
                                  "\" (date, time, money, stars, mishaps, difficulty)");
     }
-    console.Close();
+    console.FormKeyPress('\r');
 }
 
 void Player::Demolish(Cell from, Cell to) {

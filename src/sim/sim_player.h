@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/main_loop.h"
 #include "sim/sim_frontend.h"
 #include "sim/sim_options.h"
 #include "sim/virtual_clock.h"
@@ -48,11 +49,12 @@ public:
     void Info(Cell cell);
     // The minimap's right-drag with "Sperren" (lock) or "Entsperren".
     void Lock(Cell from, Cell to, bool lock);
-    // Opens the developer console, types one field and closes it again.
+    // Opens the developer console, types into one field as the boxes take it and closes it with Enter.
     void Console(const std::string& field, const std::string& value);
 
 private:
-    void Tick();
+    // One pass of the main loop on the virtual clock.
+    void Pass();
     bool CanRun() const;
 
     SimFrontend frontend_;
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Game> game_;
     int playerSpeed_ = 2;
     uint64_t ticksRun_ = 0;
+    FrameClock frameClock_;
 };
 
 } // namespace velmora::sim

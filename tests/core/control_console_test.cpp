@@ -1,3 +1,5 @@
+// The developer console: every field through the form as the window drives it, the values the boxes
+// accept, and the calendar keeping out-of-range values until their unit rolls over.
 #include "core/control_console.h"
 
 #include <cmath>
@@ -11,14 +13,23 @@
 namespace velmora {
 namespace {
 
+constexpr int kEnter = 13, kEscape = 27;
+
+// Food enough for months: no mishap ends the game while a test lets time run.
+void FeedForMonths(testing::TestGame& t) {
+    t.game.state.foodStock = {0, 1000000000, 1000000000, 1000000000, 0, 1000000000};
+}
+
 TEST(ControlConsole, OpenAndCloseChangesNothing) {
     testing::TestGame t;
     t.Found(1);
     t.game.state.money = -250; // even a negative balance stays as it is
     const GameState before = t.game.state;
-    ControlConsole console(t.game);
-    console.Load();
-    console.Close();
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    EXPECT_EQ(console.View().txtMoney, "250");
+    console.FormKeyPress(kEscape);
+    EXPECT_TRUE(console.View().unloaded);
     EXPECT_EQ(t.game.state.money, before.money);
     EXPECT_EQ(t.game.state.gameDay, before.gameDay);
     EXPECT_EQ(t.game.state.gameMinute, before.gameMinute);
@@ -26,32 +37,44 @@ TEST(ControlConsole, OpenAndCloseChangesNothing) {
     EXPECT_EQ(t.game.state.dailyIncome[31] + t.game.state.dailyExpenses[31], 0);
 }
 
-TEST(ControlConsole, MoneyGoesThroughTheBookings) {
+TEST(ControlConsole, BoxesKeepOnlyDigitsAndMoneyGoesThroughTheBookings) {
     testing::TestGame t;
     t.Found(2); // 10000
-    ControlConsole console(t.game);
-    console.Load();
-    console.MoneyEdited("25.000$");
-    EXPECT_EQ(console.money, "25000");
-    console.Close();
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    for (int key : {int{'0'}, int{'9'}, 8})
+        EXPECT_TRUE(ControlConsoleForm::TxtAcceptsKey(key)) << key;
+    for (int key : {'-', '.', ',', 'a', ' '})
+        EXPECT_FALSE(ControlConsoleForm::TxtAcceptsKey(key)) << key;
+    console.TxtMoneyChange("25.000$"); // pasted
+    EXPECT_EQ(console.View().txtMoney, "25000");
+    console.TxtPannenChange("-3");
+    EXPECT_EQ(console.View().txtPannen, "3");
+    console.TxtDateChange(0, "1x2");
+    EXPECT_EQ(console.View().txtDate[0], "12");
+    console.FormKeyPress(kEnter);
     EXPECT_EQ(t.game.state.money, 25000);
     EXPECT_EQ(t.game.state.dailyIncome[31], 15000);
-    console.Load();
-    console.MoneyEdited("1000");
-    console.MoneyLostFocus();
+    EXPECT_EQ(t.game.state.mishapCount, 3);
+    EXPECT_EQ(t.game.state.gameDay, 12);
+
+    ControlConsoleForm again(t.game);
+    again.FormLoad();
+    again.TxtMoneyChange("1000");
+    again.TxtMoneyLostFocus();
     EXPECT_EQ(t.game.state.dailyExpenses[31], 24000);
 }
 
 TEST(ControlConsole, OddMinutesBecomeEvenAndOddDatesCarryOver) {
     testing::TestGame t;
     t.Found(1);
-    ControlConsole console(t.game);
-    console.Load();
-    console.minute = "7";
-    console.day = "40";
-    console.month = "4";
-    console.hour = "23";
-    console.Close();
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    console.TxtTimeChange(0, "23");
+    console.TxtTimeChange(1, "7");
+    console.TxtDateChange(0, "40");
+    console.TxtDateChange(1, "4");
+    console.FormUnload();
     EXPECT_EQ(t.game.state.gameMinute, 6);
     EXPECT_EQ(t.game.state.gameDay, 40);
     t.game.state.gameMinute = 58;
@@ -60,7 +83,7 @@ TEST(ControlConsole, OddMinutesBecomeEvenAndOddDatesCarryOver) {
     EXPECT_EQ(t.game.state.gameMonth, 5);
 }
 
-TEST(ControlConsole, StarsAtOnceAndTheMenuFollowsOnClose) {
+TEST(ControlConsole, StarsAndDifficultyAtOnceAndTheMenuFollowsOnClose) {
     testing::TestGame t;
     t.Found(1);
     auto visibleRooms = [&] {
@@ -70,26 +93,34 @@ TEST(ControlConsole, StarsAtOnceAndTheMenuFollowsOnClose) {
         return n;
     };
     const int atZero = visibleRooms();
-    ControlConsole console(t.game);
-    console.Load();
-    console.MoveStarsSlider(4);
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    console.SldSterneChange(4);
     EXPECT_EQ(t.game.state.stars, 4);
+    console.SldSterneChange(9);
+    EXPECT_EQ(console.View().sldSterne, 5);
+    EXPECT_EQ(t.game.state.stars, 5);
     EXPECT_EQ(visibleRooms(), atZero);
-    console.Close();
+    console.FormUnload();
     EXPECT_GT(visibleRooms(), atZero);
-    console.SelectDifficulty(2);
+    console.CmbSchwierigkeitClick(2);
     EXPECT_EQ(t.game.state.difficulty, 3);
+    EXPECT_EQ(t.sound.played.back(), "Klick.wav");
 }
 
 TEST(ControlConsole, AnySixteenBitValueKeepsTheGameRunning) {
     testing::TestGame t;
     t.Found(1);
-    t.game.state.foodStock = {0, 1000000000, 1000000000, 1000000000, 0, 1000000000}; // no mishap ends the game
-    ControlConsole console(t.game);
+    FeedForMonths(t);
     for (const char* value : {"32767", "0", "65535", "99999999"}) {
-        console.Load();
-        console.day = console.month = console.year = console.hour = console.minute = console.mishaps = value;
-        console.Close();
+        ControlConsoleForm console(t.game);
+        console.FormLoad();
+        for (int box = 0; box < 3; ++box)
+            console.TxtDateChange(box, value);
+        for (int box = 0; box < 2; ++box)
+            console.TxtTimeChange(box, value);
+        console.TxtPannenChange(value);
+        console.FormUnload();
         // Every value is carried back into range when its unit next rolls over, at the latest at the change of
         // month, which comes within two months of days.
         for (int i = 0; i < 62 * 720; ++i)
@@ -114,15 +145,17 @@ TEST(ControlConsole, OutOfRangeValuesStayUntilTheirUnitRollsOver) {
         SCOPED_TRACE(c.field);
         testing::TestGame t;
         t.Found(1);
-        t.game.state.foodStock = {0, 1000000000, 1000000000, 1000000000, 0, 1000000000};
-        ControlConsole console(t.game);
-        console.Load();
-        console.hour = "0";
-        console.minute = "0";
-        console.day = "1";
+        FeedForMonths(t);
+        ControlConsoleForm console(t.game);
+        console.FormLoad();
+        console.TxtTimeChange(0, "0");
+        console.TxtTimeChange(1, "0");
+        console.TxtDateChange(0, "1");
         const std::string name = c.field;
-        (name == "hour" ? console.hour : name == "day" ? console.day : console.month) = c.value;
-        console.Close();
+        if (name == "hour") console.TxtTimeChange(0, c.value);
+        if (name == "day") console.TxtDateChange(0, c.value);
+        if (name == "month") console.TxtDateChange(1, c.value);
+        console.FormUnload();
         const GameState& s = t.game.state;
         auto field = [&] { return name == "hour" ? s.gameHour : name == "day" ? s.gameDay : s.gameMonth; };
         auto lastMoment = [&] {
@@ -147,10 +180,10 @@ TEST(ControlConsole, OutOfRangeValuesStayUntilTheirUnitRollsOver) {
 TEST(ControlConsole, AHugeAmountIsCappedBeforeItIsBooked) {
     testing::TestGame t;
     t.Found(1);
-    ControlConsole console(t.game);
-    console.Load();
-    console.MoneyEdited(std::string(400, '9'));
-    console.Close();
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    console.TxtMoneyChange(std::string(400, '9'));
+    console.FormUnload();
     EXPECT_EQ(t.game.state.money, kMoneyCap);
     EXPECT_TRUE(std::isfinite(t.game.state.dailyIncome[31]));
     EXPECT_TRUE(std::isfinite(t.game.state.monthlyIncome[12]));

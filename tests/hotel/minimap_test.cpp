@@ -1,6 +1,7 @@
 // The minimap: classes and palette, the picture with its overlays and statistics, "minimap.bmp", the view jump
 // and the window's locking.
 #include "hotel/minimap.h"
+#include "hotel/minimap_form.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
 
     TestGame t;
     HotelGrid& grid = t.game.grid;
-    Minimap minimap;
+    Minimap& minimap = t.game.minimap;
     fs::path folder_;
 };
 
@@ -217,7 +218,7 @@ TEST_F(MinimapTest, TheBitmapIsAnEightBitPictureOf11378Bytes) {
 TEST_F(MinimapTest, RenderingWritesTheFileAndKeepsThePicture) {
     t.Fill(kSingleRoom, 0, 0, 1, 4);
     minimap.markUnattractive = true;
-    RenderMinimap(t.game, minimap, false);
+    RenderMinimap(t.game, false);
     EXPECT_TRUE(minimap.written);
     EXPECT_EQ(FileBytes(), MinimapBitmap(minimap.picture, minimap.palette));
     EXPECT_EQ(minimap.picture.At(0, 1), kClassFreeRoom + kModUnattractive);
@@ -227,7 +228,7 @@ TEST_F(MinimapTest, RenderingWritesTheFileAndKeepsThePicture) {
 
     t.game.folders.dataFolder = folder_ / "gone";
     const uint32_t revision = minimap.pictureRevision;
-    RenderMinimap(t.game, minimap, true);
+    RenderMinimap(t.game, true);
     EXPECT_FALSE(minimap.written);
     EXPECT_NE(minimap.pictureRevision, revision);
 }
@@ -236,15 +237,15 @@ TEST_F(MinimapTest, WithTheSmallMapOffNothingIsRebuilt) {
     MinimapPalette untouched{};
     minimap.palette = untouched;
     t.game.settings.smallMap = 0;
-    EXPECT_FALSE(RefreshMinimap(t.game, minimap, kBackground, true));
+    EXPECT_FALSE(RefreshMinimap(t.game, kBackground, true));
     EXPECT_EQ(minimap.palette, untouched);
     EXPECT_FALSE(fs::exists(folder_ / "minimap.bmp"));
 
     t.game.settings.smallMap = -1;
-    EXPECT_FALSE(RefreshMinimap(t.game, minimap, kBackground, false));
+    EXPECT_FALSE(RefreshMinimap(t.game, kBackground, false));
     EXPECT_EQ(minimap.palette[kClassBackground], kBackground);
     EXPECT_FALSE(fs::exists(folder_ / "minimap.bmp"));
-    EXPECT_TRUE(RefreshMinimap(t.game, minimap, kBackground, true));
+    EXPECT_TRUE(RefreshMinimap(t.game, kBackground, true));
     EXPECT_EQ(FileBytes().size(), 11378u);
 }
 
@@ -281,8 +282,17 @@ TEST_F(MinimapTest, ADragLocksTheSameCellsInEitherDirectionAndIsClampedToTheGrid
     EXPECT_EQ(SelectionRect({391, 397}, {385, 390}), SelectionRect({385, 390}, {391, 397}));
     EXPECT_EQ(SelectionRect({391, 397}, {385, 390}), (PreviewRect{384, 388, 8, 12}));
 
+    MinimapForm form(t.game);
+    form.FormLoad({1200, 800}, kBackground);
+    auto drag = [&](PreviewPoint from, PreviewPoint to) {
+        form.PreviewMouseDown(MouseButton::Right, from);
+        form.PreviewMouseMove(MouseButton::Right, to);
+        EXPECT_TRUE(form.View().shpLimiterVisible);
+        form.PreviewMouseUp(MouseButton::Right, to);
+        EXPECT_FALSE(form.View().shpLimiterVisible);
+    };
     // From beyond column 100 and below floor -2 up to column 96, floor 1 (the cinema's lower right cell).
-    ApplyMinimapDrag(t.game, minimap, {430, 450}, {381, 396});
+    drag({430, 450}, {381, 396});
     const auto locked = grid.lockedGrid.Cells();
     for (int f = -2; f <= 2; ++f)
         for (int c = 95; c <= 100; ++c)
@@ -291,12 +301,14 @@ TEST_F(MinimapTest, ADragLocksTheSameCellsInEitherDirectionAndIsClampedToTheGrid
     EXPECT_EQ(minimap.picture.At(0, 100), kClassFreeRoom + kModLocked);
     EXPECT_FALSE(minimap.statisticsText.empty());
 
+    EXPECT_EQ(form.View().lblAttrak, minimap.statisticsText);
     grid.lockedGrid.Fill(kUnlock);
-    ApplyMinimapDrag(t.game, minimap, {381, 396}, {430, 450});
+    drag({381, 396}, {430, 450});
     EXPECT_EQ(grid.lockedGrid.Cells(), locked);
 
-    minimap.lockMode = kUnlock;
-    ApplyMinimapDrag(t.game, minimap, {400, 412}, {0, 0});
+    form.OptSperrenClick(false);
+    EXPECT_FALSE(form.View().optSperren);
+    drag({400, 412}, {0, 0});
     for (int16_t lock : grid.lockedGrid.Cells())
         EXPECT_EQ(lock, kUnlock);
 }
@@ -306,9 +318,11 @@ TEST_F(MinimapTest, UnlockingEverythingShowsSitesStillLockedAtHalfBrightness) {
     grid.roomGrid(1, 1) = kConstructionSite;
     grid.lockedGrid(1, 1) = kLock;
     t.frontend.forcedAnswer = kResultYes;
-    LockAllClicked(t.game, minimap);
+    MinimapForm form(t.game);
+    form.FormLoad({1200, 800}, kBackground);
+    form.CmdSperrenClick();
     EXPECT_EQ(minimap.picture.At(0, 2), kClassFreeRoom + kModLocked);
-    UnlockAllClicked(t.game, minimap);
+    form.CmdEntsperrenClick();
     EXPECT_EQ(grid.lockedGrid(1, 1), kLock);
     EXPECT_EQ(minimap.picture.At(1, 1), kClassOther + kModLocked);
     EXPECT_EQ(minimap.palette[kClassOther + kModLocked], (Rgb{64, 64, 64}));
@@ -318,7 +332,9 @@ TEST_F(MinimapTest, UnlockingEverythingShowsSitesStillLockedAtHalfBrightness) {
 
 TEST_F(MinimapTest, LockAllAnsweredNoChangesNothing) {
     t.Fill(kSingleRoom, 0, 0, 1, 3);
-    LockAllClicked(t.game, minimap);
+    MinimapForm form(t.game);
+    form.FormLoad({1200, 800}, kBackground);
+    form.CmdSperrenClick();
     EXPECT_EQ(t.frontend.messages.size(), 1u);
     EXPECT_EQ(grid.lockedGrid(0, 1), kUnlock);
 }
@@ -326,25 +342,51 @@ TEST_F(MinimapTest, LockAllAnsweredNoChangesNothing) {
 TEST_F(MinimapTest, OpeningPausesStartsInLockModeWithClearedOverlaysAndClosingRestores) {
     t.Found();
     GuestRoom(5, 5, kCinemaCode);
-    minimap.lockMode = kUnlock;
-    minimap.markUnattractive = true;
-    RadiusBoxClicked(t.game, minimap, kCinema, true);
-    RadiusBoxClicked(t.game, minimap, kCinema, true);
-    RadiusBoxClicked(t.game, minimap, kPool, true);
-    EXPECT_EQ(minimap.radiusCodes, kCinemaCode + kPoolCode) << "a code is held once";
-    RadiusBoxClicked(t.game, minimap, kCinema, false);
-    EXPECT_EQ(minimap.radiusCodes, kPoolCode);
+    {
+        MinimapForm form(t.game);
+        form.FormLoad({1200, 800}, kBackground);
+        form.OptSperrenClick(false);
+        form.ChkUnattraktivClick(true);
+        form.ChkAnzeigeClick(5, true); // "Kinos"
+        form.ChkAnzeigeClick(5, true);
+        form.ChkAnzeigeClick(3, true); // "Schwimmbädern"
+        EXPECT_EQ(minimap.radiusCodes, kCinemaCode + kPoolCode) << "a code is held once";
+        EXPECT_EQ(minimap.picture.At(5, 5), kClassFreeRoom + kModInRadius);
+        form.ChkAnzeigeClick(5, false);
+        EXPECT_EQ(minimap.radiusCodes, kPoolCode);
+        form.CmdCloseClick();
+        EXPECT_TRUE(form.View().unloaded);
+    }
 
     t.game.state.speedLevel = 3;
-    MinimapWindowOpened(t.game, minimap, kBackground);
+    MinimapForm form(t.game);
+    form.FormLoad({1200, 800}, kBackground);
     EXPECT_EQ(t.game.state.speedLevel, 0);
     EXPECT_EQ(minimap.lockMode, kLock);
+    EXPECT_TRUE(form.View().optSperren);
     EXPECT_TRUE(minimap.radiusCodes.empty());
     EXPECT_FALSE(minimap.markUnattractive);
     EXPECT_EQ(minimap.picture.At(5, 5), kClassFreeRoom) << "no box is ticked, so nothing is lit";
     EXPECT_TRUE(fs::exists(folder_ / "minimap.bmp"));
-    MinimapWindowClosed(t.game, minimap);
+    EXPECT_EQ(form.View().plotEdgeX, 9 * 4 + 2);
+    form.PreviewDblClick();
+    EXPECT_TRUE(form.View().unloaded);
     EXPECT_EQ(t.game.state.speedLevel, 3);
+}
+
+TEST_F(MinimapTest, ALeftClickAndDragMoveTheViewAndHelpOpensItsPage) {
+    MinimapForm form(t.game);
+    form.FormLoad({1200, 800}, kBackground);
+    form.PreviewMouseDown(MouseButton::Left, {200, 200});
+    EXPECT_EQ(t.game.viewFloor, 40);
+    EXPECT_EQ(t.game.viewColumn, 46);
+    form.PreviewMouseMove(MouseButton::Left, {-50, 900}); // dragged off the picture: kept on its edge
+    EXPECT_EQ(t.game.viewFloor, -2);
+    EXPECT_EQ(t.game.viewColumn, -1);
+    EXPECT_EQ(form.View().shpPosition, MinimapViewRect(t.game, {1200, 800}));
+    form.LblHilfeClick();
+    ASSERT_EQ(t.shell.opened.size(), 1u);
+    EXPECT_EQ(fs::path(t.shell.opened[0]), t.game.folders.programFolder / "Readme" / "minimap.htm");
 }
 
 TEST(MinimapTexts, TheLockInfoJoinsItsSentencesAndBreaksBeforeTheHint) {

@@ -1,0 +1,105 @@
+// The simulator's player: the main loop's passes on the virtual clock, the console as its boxes take it,
+// the play field's clicks and the minimap's locks.
+#include "sim/sim_player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "hotel/room_locks.h"
+#include "sim/sim_script.h"
+
+namespace velmora::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+Options Founding(int chain = 1) {
+    Options options;
+    options.chain = chain;
+    options.difficulty = 1;
+    options.hotelName = "Probe";
+    options.seed = 3;
+    options.dataDir = VELMORA_PROGRAM_DIR;
+    options.autoOrder = AutoOrder::kSmart;
+    return options;
+}
+
+TEST(SimPlayer, RunsThroughTheMainLoopWithItsMusicAndFireworks) {
+    Options options = Founding(3); // a star to lose at the year's inspection, not the game
+    options.start = {2025, 12, 1};
+    Player player(options);
+    player.Found(options);
+    player.RunUntil({2026, 1, 1}, 9 * 60 + 30);
+    ASSERT_FALSE(player.game().state.gameLost);
+    const RecordingSound& sound = static_cast<const RecordingSound&>(player.game().sound);
+    EXPECT_NE(std::find(sound.played.begin(), sound.played.end(), "jingle:xmas.mo3"), sound.played.end());
+    EXPECT_NE(std::find(sound.played.begin(), sound.played.end(), "firework.ogg"), sound.played.end());
+    EXPECT_NE(std::find(sound.slotCalls.begin(), sound.slotCalls.end(), "fade:9:500"), sound.slotCalls.end());
+    EXPECT_GT(sound.audioEventDeliveries, 0);
+}
+
+TEST(SimPlayer, TheConsoleTakesWhatItsBoxesTake) {
+    Options options = Founding();
+    Player player(options);
+    player.Found(options);
+    player.Console("date", "40.13.2025");
+    player.Console("time", "30:07");
+    const GameState& s = player.game().state;
+    EXPECT_EQ(s.gameDay, 40);
+    EXPECT_EQ(s.gameMonth, 13);
+    EXPECT_EQ(s.gameHour, 30);
+    EXPECT_EQ(s.gameMinute, 6);
+    player.Console("money", std::string(30, '9'));
+    EXPECT_EQ(s.money, kMoneyCap);
+    player.Console("mishaps", "-2");
+    EXPECT_EQ(s.mishapCount, 2) << "only digits reach the box";
+    player.Console("stars", "7");
+    EXPECT_EQ(s.stars, 5) << "the slider ends at five";
+    EXPECT_THROW(player.Console("date", "1.1"), std::runtime_error);
+    EXPECT_THROW(player.Console("difficulty", "4"), std::runtime_error);
+}
+
+TEST(SimPlayer, InfoOpensOnlyWhereAClickWould) {
+    Options options = Founding();
+    Player player(options);
+    player.Found(options);
+    auto infos = [&] {
+        const auto& messages = player.frontend().messages;
+        return std::count_if(messages.begin(), messages.end(), [](const ShownMessage& m) { return m.kind == "info"; });
+    };
+    player.Info({5, 5});  // empty air
+    player.Info({-1, 4}); // untouched ground
+    EXPECT_EQ(infos(), 0);
+    player.Info({0, 10}); // the fence
+    player.Info({1, 2});
+    EXPECT_EQ(infos(), 2);
+    EXPECT_EQ(player.frontend().messages.back().title, "Normales Einzelzimmer");
+}
+
+TEST(SimPlayer, LockingEndsLikeTheMinimapsDragAndWritesItsPictureIntoTheUserFolder) {
+    const fs::path user = fs::temp_directory_path() / "velmora_sim_player_user";
+    fs::remove_all(user);
+    Options options = Founding();
+    options.userDir = user;
+    Player player(options);
+    player.Found(options);
+    HotelGrid& grid = player.game().grid;
+    grid.SetRoomCode(3, 6, kConstructionSite);
+    grid.lockedGrid(3, 6) = kUnlock; // a site that lost its lock (an old savegame)
+    player.Lock({1, 2}, {1, 3}, true);
+    EXPECT_EQ(grid.lockedGrid(1, 2), kLock);
+    EXPECT_EQ(grid.lockedGrid(3, 6), kLock) << "the minimap's picture locks every site";
+    EXPECT_TRUE(fs::exists(user / "minimap.bmp"));
+    fs::remove_all(user);
+
+    Options quiet = Founding();
+    Player withoutFolder(quiet);
+    withoutFolder.Found(quiet);
+    withoutFolder.Lock({1, 2}, {1, 3}, true);
+    EXPECT_FALSE(fs::exists("minimap.bmp"));
+}
+
+} // namespace
+} // namespace velmora::sim

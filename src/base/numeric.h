@@ -7,14 +7,10 @@
 
 namespace velmora {
 
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's default rounding.
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's default rounding. It is
+// the processor's own rounding (the game never changes the rounding mode); infinities and NaN stay.
 inline double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction > 0.5) return lower + 1.0;
-    if (fraction < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    return std::nearbyint(value);
 }
 
 // Integer part toward minus infinity (-0.5 -> -1).

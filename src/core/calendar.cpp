@@ -9,12 +9,13 @@ bool IsLeapYear(int year) {
 }
 
 int16_t DaysInMonth(int month, int year) {
+    static const int16_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month >= 1 && month <= 12) return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
     // The day before the first of the following month, with months outside 1..12 carried into
     // the year the way a date function does.
     int m = month - 1;
     int y = year + (m >= 0 ? m / 12 : -((11 - m) / 12));
     m = ((m % 12) + 12) % 12 + 1;
-    static const int16_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m == 2 && IsLeapYear(y)) return 29;
     return kDays[m - 1];
 }

@@ -7,15 +7,12 @@ namespace velmora {
 
 namespace {
 
-// The cell still holds the room it was listed for: window events between two guests may have
-// demolished it.
-bool Fits(const HotelGrid& grid, int cell, int32_t code, const std::string& wishes) {
+// The cell still holds the room it was listed for and takes the guest: window events between two
+// guests may have demolished or locked it.
+bool Fits(const HotelGrid& grid, int cell, int32_t code, AmenityMarks::Mask wishes) {
     if (grid.roomGrid.Cells()[cell] != code) return false;
     if (grid.occupiedGrid.Cells()[cell] != 0 || grid.lockedGrid.Cells()[cell] != 0) return false;
-    const std::string& marks = grid.amenityGrid.Cells()[cell];
-    for (char wish : wishes)
-        if (marks.find(wish) == std::string::npos) return false;
-    return true;
+    return grid.amenityGrid.Cells()[cell].HasAll(wishes);
 }
 
 int FloorOf(int cell) {
@@ -27,35 +24,66 @@ int ColumnOf(int cell) {
 
 } // namespace
 
-void CheckInIndex::Rebuild(const Game& game) {
-    const HotelGrid& grid = game.grid;
+void CheckInIndex::BeginCheckIn(const HotelGrid& grid) {
+    if (!built_ || revision_ != grid.revision)
+        Rebuild(grid);
+    else
+        Refresh(grid);
+}
+
+void CheckInIndex::Rebuild(const HotelGrid& grid) {
     for (auto& list : cells_)
         list.clear();
     for (int floor = 0; floor <= kMaxFloor; ++floor) {
         for (int column = 1; column <= kMaxColumn; ++column) {
             const int code = grid.roomGrid(floor, column);
-            if (IsGuestRoomCode(code)) cells_[code - kSingleRoom].push_back(CellIndex(floor, column));
+            if (!IsGuestRoomCode(code)) continue;
+            // The coverage changes only with the revision, so it is read here once.
+            const int cell = CellIndex(floor, column);
+            cells_[code - kSingleRoom].push_back({cell, grid.amenityGrid.Cells()[cell].Present()});
         }
     }
-    cursors_.clear();
     revision_ = grid.revision;
     built_ = true;
+    Refresh(grid);
+}
+
+void CheckInIndex::Refresh(const HotelGrid& grid) {
+    for (std::size_t code = 0; code < cells_.size(); ++code) {
+        openEntries_[code].clear();
+        for (std::size_t at = 0; at < cells_[code].size(); ++at) {
+            Entry& entry = cells_[code][at];
+            entry.open = grid.occupiedGrid.Cells()[entry.cell] == 0 && grid.lockedGrid.Cells()[entry.cell] == 0;
+            if (entry.open) openEntries_[code].push_back(static_cast<uint32_t>(at));
+        }
+    }
+    for (auto& cursors : cursors_)
+        cursors.fill(0);
 }
 
 CheckInResult CheckInIndex::TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
-                                       const std::string& wishes) {
+                                       AmenityMarks::Mask wishes) {
     // The plain scan lets window events run when it starts, and again on reaching floors 50 and 100.
     game.frontend.ProcessEvents();
     HotelGrid& grid = game.grid;
-    if (!built_ || revision_ != grid.revision) Rebuild(game);
+    if (!built_ || revision_ != grid.revision) Rebuild(grid);
 
     int found = -1;
     if (IsGuestRoomCode(code)) {
-        const std::vector<int>& cells = cells_[code - kSingleRoom];
-        std::size_t& cursor = cursors_[{code, wishes}];
-        while (cursor < cells.size() && !Fits(grid, cells[cursor], code, wishes))
-            ++cursor;
-        if (cursor < cells.size()) found = cells[cursor];
+        std::vector<Entry>& cells = cells_[code - kSingleRoom];
+        const std::vector<uint32_t>& open = openEntries_[code - kSingleRoom];
+        std::size_t& cursor = cursors_[code - kSingleRoom][wishes];
+        for (; cursor < open.size(); ++cursor) {
+            Entry& entry = cells[open[cursor]];
+            if (!entry.open || (entry.marks & wishes) != wishes) continue;
+            if (Fits(grid, entry.cell, code, wishes)) break;
+            entry.open = false; // taken meanwhile
+        }
+        if (cursor < open.size()) {
+            Entry& entry = cells[open[cursor]];
+            found = entry.cell;
+            entry.open = false; // the guest moves in
+        }
     }
     const int floor = found < 0 ? kMaxFloor + 1 : FloorOf(found);
     if (floor >= 50) game.frontend.ProcessEvents();

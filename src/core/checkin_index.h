@@ -1,17 +1,15 @@
 // A faster way to the room the daily check-in would find by scanning the grid for every guest.
 // Thousands of guests arrive at a big hotel; each plain search looks at up to 10100 cells. The
-// index keeps, per guest-room code, the cells of that code in scan order, and per (code, wishes)
-// a cursor before which no cell fits. During the check-in cells only ever stop fitting (a guest
-// moves in), so the first fitting cell after the cursor is the one the plain scan would take.
-// Anything that can make a cell fit again or change its room raises the grid's revision, which
-// rebuilds the index; a listed cell is also checked for its room, whatever happened meanwhile.
+// index keeps, per guest-room code, the cells of that code in scan order with what a guest asks of
+// them (free and open, and the leisure rooms that reach them), and per (code, wishes) a cursor before
+// which no cell fits. During the check-in cells only ever stop fitting (a guest moves in), so the first
+// fitting cell after the cursor is the one the plain scan would take. Anything that can make a cell fit
+// again or change its room raises the grid's revision, which rebuilds the index; a found cell is checked
+// in the grid itself before the guest moves in, whatever happened meanwhile.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "core/guests.h"
@@ -19,20 +17,35 @@
 namespace velmora {
 
 class Game;
+struct HotelGrid;
 
 class CheckInIndex {
 public:
+    // A new check-in: rooms freed since the last one (the check-out) fit again, so every cursor starts over.
+    // The lists of cells stay as long as the grid's revision does.
+    void BeginCheckIn(const HotelGrid& grid);
     // Same effects and result as TryCheckIn.
     CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
-                             const std::string& wishes);
+                             AmenityMarks::Mask wishes);
 
 private:
-    void Rebuild(const Game& game);
+    struct Entry {
+        int cell = 0;
+        AmenityMarks::Mask marks = 0;
+        bool open = false; // free and not locked
+    };
+
+    void Rebuild(const HotelGrid& grid);
+    // Reads which listed cells are free and open now.
+    void Refresh(const HotelGrid& grid);
 
     bool built_ = false;
     uint32_t revision_ = 0;
-    std::array<std::vector<int>, 5> cells_; // cell indices of codes 4..8, floors 0..100, columns 1..100
-    std::map<std::pair<int32_t, std::string>, std::size_t> cursors_;
+    std::array<std::vector<Entry>, 5> cells_; // codes 4..8, floors 0..100, columns 1..100, in scan order
+    // The entries that were open when the check-in began, in the same order: a full hotel has few.
+    std::array<std::vector<uint32_t>, 5> openEntries_;
+    // Into openEntries_, by guest-room code and wished leisure kinds.
+    std::array<std::array<std::size_t, 256>, 5> cursors_{};
 };
 
 } // namespace velmora

@@ -48,6 +48,25 @@ std::array<int, 6> MealPortions(int month, int hour, int minute) {
     return portions;
 }
 
+// The room types whose guests eat, and how many eat in one room.
+struct EatingRoom {
+    int32_t code = 0;
+    int32_t eaters = 0;
+};
+constexpr std::size_t kEatingRoomTypes = [] {
+    std::size_t count = 0;
+    for (int code = -1; code <= 255; ++code)
+        count += RoomTypeOf(code).eaters > 0;
+    return count;
+}();
+constexpr std::array<EatingRoom, kEatingRoomTypes> kEatingRooms = [] {
+    std::array<EatingRoom, kEatingRoomTypes> rooms{};
+    std::size_t next = 0;
+    for (int code = -1; code <= 255; ++code)
+        if (RoomTypeOf(code).eaters > 0) rooms[next++] = {code, RoomTypeOf(code).eaters};
+    return rooms;
+}();
+
 } // namespace
 
 int64_t FoodCapacity(const GameState& state) {
@@ -85,15 +104,24 @@ void ServeMeals(Game& game) {
     const std::array<int, 6> portions = MealPortions(s.gameMonth, s.gameHour, s.gameMinute);
     if (std::all_of(portions.begin(), portions.end(), [](int p) { return p == 0; })) return;
 
-    std::array<int64_t, 6> eaten{};
-    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            if (game.grid.occupiedGrid(floor, column) < 1) continue;
-            const int eaters = RoomTypeOf(game.grid.roomGrid(floor, column)).eaters;
-            for (int slot : kFoodSlotOfRow)
-                eaten[slot] += portions[slot] * eaters;
-        }
+    // Only the number of eaters counts, so the cells are read in the order they are stored. Two per cell at
+    // most: the sum fits 32 bits.
+    int32_t eaters = 0;
+    const HotelGrid& grid = game.grid;
+    const auto& occupied = grid.occupiedGrid.Cells();
+    const auto& codes = grid.roomGrid.Cells();
+    // Compared with each room type that feeds guests rather than looked up, so the loop runs on many cells
+    // at once.
+    for (int index = CellIndex(kMinFloor, 1); index < kCellCount; ++index) {
+        const int32_t code = codes[index];
+        int32_t eatersHere = 0;
+        for (const EatingRoom& room : kEatingRooms)
+            eatersHere += code == room.code ? room.eaters : 0;
+        eaters += occupied[index] >= 1 ? eatersHere : 0;
     }
+    std::array<int64_t, 6> eaten{};
+    for (int slot : kFoodSlotOfRow)
+        eaten[slot] = portions[slot] * eaters;
 
     // Every kind is checked at every meal, also the ones this meal does not use: an empty kind
     // counts against the player until the lorry arrives.

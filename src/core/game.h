@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checkin_index.h"
 #include "core/clock.h"
 #include "core/folders.h"
 #include "core/frontend.h"
@@ -32,6 +33,14 @@ struct Ports {
     ShellOpen& shell;
 };
 
+// The last room census (CountRooms) and the grid revision it was taken at.
+struct RoomCensusCache {
+    bool valid = false;
+    uint32_t revision = 0;
+    std::array<int32_t, 13> all{};  // every room, as roomCount holds them
+    std::array<int32_t, 13> open{}; // neither locked nor under construction
+};
+
 class Game {
 public:
     explicit Game(Ports ports)
@@ -54,6 +63,8 @@ public:
     Tables tables;
     BuildMode build;
     Minimap minimap;
+    RoomCensusCache census;
+    CheckInIndex checkInIndex;
     std::vector<BuildMenuEntry> buildMenu;
 
     // The play field's view origin (bottom-left cell shown).

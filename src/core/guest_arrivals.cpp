@@ -1,5 +1,7 @@
 // The daily check-in at 11:00: demand, guest types by stars, cars, rooms and spending.
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -16,11 +18,11 @@ namespace velmora {
 
 namespace {
 
-std::string Wish(std::initializer_list<int> codes) {
-    std::string text;
+constexpr AmenityMarks::Mask Wish(std::initializer_list<int> codes) {
+    AmenityMarks::Mask mask = 0;
     for (int code : codes)
-        text += static_cast<char>(code);
-    return text;
+        mask = static_cast<AmenityMarks::Mask>(mask | AmenityMarks::Bit(code));
+    return mask;
 }
 
 } // namespace
@@ -30,12 +32,12 @@ const GuestType& GuestTypeOf(int w) {
     static const RoomOffer luxuryDouble{kLuxuryDouble, 450}, luxurySingle{kLuxurySingle, 300};
     static const GuestType kTypes[17] = {
         {},
-        {"", 1, normalDouble, normalSingle},
+        {0, 1, normalDouble, normalSingle},
         {Wish({kKiosk}), 1, normalDouble, normalSingle},
-        {"", 1, normalDouble, normalSingle},
+        {0, 1, normalDouble, normalSingle},
         {Wish({kLounge}), 1, normalDouble, normalSingle},
         {Wish({kKiosk}), 1, normalDouble, normalSingle},
-        {"", 7, luxuryDouble, luxurySingle},
+        {0, 7, luxuryDouble, luxurySingle},
         {Wish({kLounge}), 1, normalDouble, normalSingle},
         {Wish({kLounge}), 7, luxuryDouble, luxurySingle},
         {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
@@ -84,11 +86,28 @@ namespace {
 // The leisure rooms a guest spends money in, in the order the guest visits them.
 constexpr int kSpendingOrder[] = {kKiosk, kLounge, kCasino, kSportsHall, kPool};
 
-double Spending(Game& game, int amenity, int nights) {
+// (stars + 1)^exponent of every leisure room, worked out once for the stars of the day's check-in (the
+// console could change them meanwhile, so they are looked at again for every guest).
+class SpendingBase {
+public:
+    double Of(const Game& game, int amenity) {
+        if (game.state.stars != stars_) {
+            stars_ = game.state.stars;
+            for (int each : kSpendingOrder)
+                bases_[RoomTypeOf(each).amenitySlot] = std::pow(stars_ + 1.0, RoomTypeOf(each).spending.exponent);
+        }
+        return bases_[RoomTypeOf(amenity).amenitySlot];
+    }
+
+private:
+    int stars_ = INT32_MIN; // no stars seen yet
+    std::array<double, 6> bases_{};
+};
+
+double Spending(Game& game, int amenity, int nights, SpendingBase& base) {
     const LeisureSpending& spending = RoomTypeOf(amenity).spending;
-    const double s = game.state.stars + 1.0;
     const double factor = spending.low + (spending.high - spending.low) * game.random.Next();
-    return std::pow(s, spending.exponent) * spending.perNight * nights * factor;
+    return base.Of(game, amenity) * spending.perNight * nights * factor;
 }
 
 } // namespace
@@ -144,7 +163,9 @@ void CheckInGuests(Game& game) {
     int checkedIn = 0, failures = 0;
     double t0 = game.clock.SecondsOfDay() - 5;
     bool redraw = true;
-    CheckInIndex rooms;
+    SpendingBase spendingBase;
+    CheckInIndex& rooms = game.checkInIndex;
+    rooms.BeginCheckIn(game.grid);
     for (int i = 1; i <= arrivals && StillEleven(s) && failures <= 250; ++i) {
         if (i % 20 == 0) {
             game.frontend.RefreshFrame();
@@ -198,8 +219,8 @@ void CheckInGuests(Game& game) {
             AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * 15.0);
         }
         for (int amenity : kSpendingOrder) {
-            if (type.wishes.find(static_cast<char>(amenity)) == std::string::npos) continue;
-            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay));
+            if ((type.wishes & AmenityMarks::Bit(amenity)) == 0) continue;
+            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay, spendingBase));
         }
     }
 

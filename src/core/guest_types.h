@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/guests.h"
+#include "hotel/amenity_marks.h"
 
 namespace velmora {
 
@@ -17,10 +18,10 @@ struct RoomOffer {
 };
 
 struct GuestType {
-    std::string wishes;
-    int nightsBase;   // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
-    RoomOffer first;  // r < 0.5
-    RoomOffer second; // otherwise
+    AmenityMarks::Mask wishes; // the leisure rooms whose radius must reach the room
+    int nightsBase;            // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
+    RoomOffer first;           // r < 0.5
+    RoomOffer second;          // otherwise
     int firstSuiteNights = 0;
     int secondSuiteNights = 0;
 };

@@ -12,17 +12,23 @@ namespace velmora {
 
 RoomCensus CountRooms(Game& game) {
     const HotelGrid& grid = game.grid;
-    auto& roomCount = game.state.roomCount;
-    roomCount.fill(0);
-    RoomCensus open{};
-    ForEachRoomOnce(grid, [&](int floor, int column, int code) {
-        const int index = RoomCountIndex(code);
-        if (index < 0) return;
-        ++roomCount[index];
-        if (grid.lockedGrid(floor, column) == 0) ++open[index];
-    });
+    RoomCensusCache& cache = game.census;
+    // Rooms and locks change only together with the grid's revision: the last count still holds.
+    if (!cache.valid || cache.revision != grid.revision) {
+        cache.all.fill(0);
+        cache.open.fill(0);
+        ForEachRoomOnce(grid, [&](int floor, int column, int code) {
+            const int index = RoomCountIndex(code);
+            if (index < 0) return;
+            ++cache.all[index];
+            if (grid.lockedGrid(floor, column) == 0) ++cache.open[index];
+        });
+        cache.revision = grid.revision;
+        cache.valid = true;
+    }
+    game.state.roomCount = cache.all;
     game.frontend.HotelChanged();
-    return open;
+    return cache.open;
 }
 
 bool IsGuestRoom(const HotelGrid& grid, int floor, int column) {
@@ -30,7 +36,7 @@ bool IsGuestRoom(const HotelGrid& grid, int floor, int column) {
 }
 
 CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
-                         const std::string& wishes) {
+                         AmenityMarks::Mask wishes) {
     HotelGrid& grid = game.grid;
     for (int floor = 0; floor <= kMaxFloor; ++floor) {
         if (floor == 0 || floor == 50 || floor == 100) game.frontend.ProcessEvents();
@@ -38,11 +44,7 @@ CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights,
             if (grid.roomGrid(floor, column) != code || grid.occupiedGrid(floor, column) != 0 ||
                 grid.lockedGrid(floor, column) != 0)
                 continue;
-            const std::string& marks = grid.amenityGrid(floor, column);
-            bool covered = true;
-            for (char wish : wishes)
-                covered = covered && marks.find(wish) != std::string::npos;
-            if (!covered) continue;
+            if (!grid.amenityGrid(floor, column).HasAll(wishes)) continue;
             grid.occupiedGrid(floor, column) = 1;
             grid.nightsGrid(floor, column) = nights;
             AddIncome(game, price);
@@ -60,18 +62,19 @@ void CheckOutGuests(Game& game) {
     s.suppressCatchUp = -1;
     HotelGrid& grid = game.grid;
     bool someoneLeft = false;
-    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            int16_t& nights = grid.nightsGrid(floor, column);
-            if (nights < 1) continue;
-            if (--nights != 0) continue;
-            if (grid.occupiedGrid(floor, column) == 2 && s.carsParked > 0) --s.carsParked;
-            grid.occupiedGrid(floor, column) = 0;
-            const int code = grid.roomGrid(floor, column);
-            if (IsGuestRoomCode(code) && s.guestCount[code - kSingleRoom] > 0) --s.guestCount[code - kSingleRoom];
-            someoneLeft = true;
-        }
-    }
+    // Every room counts down on its own, so the cells are read in the order they are stored.
+    ForEachPlotCell([&](int floor, int column) {
+        const int index = CellIndex(floor, column);
+        int16_t& nights = grid.nightsGrid.Cells()[index];
+        if (nights < 1) return;
+        if (--nights != 0) return;
+        int16_t& occupied = grid.occupiedGrid.Cells()[index];
+        if (occupied == 2 && s.carsParked > 0) --s.carsParked;
+        occupied = 0;
+        const int code = grid.roomGrid.Cells()[index];
+        if (IsGuestRoomCode(code) && s.guestCount[code - kSingleRoom] > 0) --s.guestCount[code - kSingleRoom];
+        someoneLeft = true;
+    });
     if (someoneLeft) {
         AddLogEntry(game, "Die Gäste ziehen aus... ", 5, 0, 2);
         game.frontend.RenderScene(true);

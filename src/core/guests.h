@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hotel/amenity_marks.h"
+
 namespace velmora {
 
 class Game;
@@ -24,7 +26,7 @@ struct CheckInResult {
 };
 // Puts one guest into the first free, open room of the code that every wished amenity reaches.
 CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
-                         const std::string& wishes);
+                         AmenityMarks::Mask wishes);
 void CheckInGuests(Game& game);
 void CheckOutGuests(Game& game);
 

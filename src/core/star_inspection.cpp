@@ -38,7 +38,7 @@ InspectionFigures CountInspectionFigures(const Game& game) {
         if (type.guestRoom) {
             ++f.guestRooms;
             if (grid.occupiedGrid(floor, column) != 0) ++f.visitors;
-            if (grid.amenityGrid(floor, column).empty()) ++f.unattractive;
+            if (grid.amenityGrid(floor, column).Empty()) ++f.unattractive;
         }
     });
     f.singles = mix.singles;

@@ -125,7 +125,8 @@ void SimulationTick(Game& game, bool force) {
             ManagerButton::Close, false);
     if (IsScreeningTime(s) && s.roomCount[RoomCountIndex(kCinema)] >= 1) CinemaScreening(game);
     AdvanceConstruction(game);
-    if (s.gameDay == DaysInMonth(s) && At(s, 15, 0)) OpenStarInspection(game);
+    // No step above moves the clock past midnight, so the month is still the one of `days`.
+    if (s.gameDay == days && At(s, 15, 0)) OpenStarInspection(game);
 }
 
 } // namespace velmora

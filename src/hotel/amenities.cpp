@@ -20,15 +20,11 @@ template <typename Visit> void ForSquare(int radius, int floor, int column, Visi
 } // namespace
 
 void AddAmenityMarks(HotelGrid& grid, int code, int radius, int floor, int column) {
-    ForSquare(radius, floor, column, [&](int f, int c) { grid.amenityGrid(f, c) += static_cast<char>(code); });
+    ForSquare(radius, floor, column, [&](int f, int c) { grid.amenityGrid(f, c).Add(code); });
 }
 
 void RemoveAmenityMarks(HotelGrid& grid, int code, int radius, int floor, int column) {
-    ForSquare(radius, floor, column, [&](int f, int c) {
-        std::string& marks = grid.amenityGrid(f, c);
-        const auto at = marks.find(static_cast<char>(code));
-        if (at != std::string::npos) marks.erase(at, 1);
-    });
+    ForSquare(radius, floor, column, [&](int f, int c) { grid.amenityGrid(f, c).Remove(code); });
 }
 
 void RebuildAmenities(Game& game) {
@@ -37,7 +33,7 @@ void RebuildAmenities(Game& game) {
     std::vector<char> handled(kCellCount, 0);
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
         for (int column = 1; column <= kMaxColumn; ++column)
-            grid.amenityGrid(floor, column).clear();
+            grid.amenityGrid(floor, column).Clear();
     s.parkingCapacity = 0;
 
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {

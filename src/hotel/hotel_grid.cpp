@@ -12,7 +12,7 @@ void HotelGrid::Reset() {
     nightsGrid.Fill(0);
     lockedGrid.Fill(0);
     siteGrid.Fill(0);
-    amenityGrid.Fill(std::string());
+    amenityGrid.Fill(AmenityMarks{});
     constructionSites.assign(1, ConstructionSite{});
     ++revision;
 }

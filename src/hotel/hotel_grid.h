@@ -2,12 +2,14 @@
 // and their names, and the construction-site list.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "hotel/amenity_marks.h"
 #include "hotel/room_types.h"
 
 namespace velmora {
@@ -58,13 +60,14 @@ struct HotelGrid {
     GridLayer<int16_t> occupiedGrid;
     GridLayer<int16_t> nightsGrid;
     GridLayer<int16_t> lockedGrid;
-    GridLayer<std::string> amenityGrid; // one character per covering leisure room, its code as char
+    GridLayer<AmenityMarks> amenityGrid; // the leisure rooms that cover the cell
     GridLayer<int16_t> siteGrid;
     // Slot 0 exists and is never used, so the number of sites is size() - 1.
     std::vector<ConstructionSite> constructionSites{1};
 
-    // Raised whenever a cell may have become fit or unfit for a guest (a room placed, finished or
-    // demolished, unlocked, loaded); the check-in's room index is rebuilt when it changes.
+    // Raised by every change of a cell's room or lock and whenever the coverage is rebuilt (a room placed,
+    // finished or demolished, locked or unlocked, a hotel founded or loaded): the check-in's room index and
+    // the room census are taken anew when it changes. Who writes the layers directly raises it too.
     uint32_t revision = 0;
 
     int SiteCount() const { return static_cast<int>(constructionSites.size()) - 1; }
@@ -97,25 +100,47 @@ Cell FindRoomAnchor(const HotelGrid& grid, int floor, int column, int width, int
 // The top-left cell of the room in the cell: FindRoomAnchor for a multi-cell room, else the cell.
 Cell RoomAnchorAt(const HotelGrid& grid, int floor, int column);
 
-// Visits every cell of columns 1..100 from the top floor down, left to right, but a multi-cell room
-// (cinema, sports hall) only once, at its top-left cell: the way taxes, the census and the inspectors
-// count.
+// Calls visit(floor, column) for every cell of columns 1..100, in the grid's storage order (column by
+// column, each from floor -2 up): the fast way through all of it for rules that only add up.
+template <typename Visit> void ForEachPlotCell(Visit&& visit) {
+    for (int column = 1; column <= kMaxColumn; ++column)
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+            visit(floor, column);
+}
+
+// Visits every cell of columns 1..100 once, but a multi-cell room (cinema, sports hall) only at its
+// top-left cell: the way taxes, the census and the inspectors count. Which cells form one room is
+// decided as a scan from the top floor down and left to right would decide it (the first cell met is
+// a top-left corner); apart from that the order is the grid's storage order, so callers only add up.
 template <typename Visit> void ForEachRoomOnce(const HotelGrid& grid, Visit&& visit) {
-    std::array<bool, kCellCount> handled{};
-    for (int floor = kMaxFloor; floor >= kMinFloor; --floor) {
-        for (int column = 1; column <= kMaxColumn; ++column) {
-            const int index = CellIndex(floor, column);
-            if (handled[index]) continue;
-            const int code = grid.roomGrid.Cells()[index];
+    const auto& codes = grid.roomGrid.Cells();
+    // Cinemas and sports halls are few: they are claimed first, in the order of the rule.
+    std::vector<Cell> multiCell;
+    ForEachPlotCell([&](int floor, int column) {
+        if (RoomTypeOf(codes[CellIndex(floor, column)]).IsMultiCell()) multiCell.push_back({floor, column});
+    });
+    std::vector<bool> claimed;
+    if (!multiCell.empty()) {
+        claimed.assign(kCellCount, false);
+        std::sort(multiCell.begin(), multiCell.end(), [](const Cell& a, const Cell& b) {
+            return a.floor != b.floor ? a.floor > b.floor : a.column < b.column;
+        });
+        for (const Cell& cell : multiCell) {
+            if (claimed[CellIndex(cell.floor, cell.column)]) continue;
+            const int code = codes[CellIndex(cell.floor, cell.column)];
             const RoomType& type = RoomTypeOf(code);
-            if (type.IsMultiCell()) {
-                for (int f = floor; f > floor - type.height; --f)
-                    for (int c = column; c < column + type.width; ++c)
-                        if (InGrid(f, c)) handled[CellIndex(f, c)] = true;
-            }
-            visit(floor, column, code);
+            for (int f = cell.floor; f > cell.floor - type.height; --f)
+                for (int c = cell.column; c < cell.column + type.width; ++c)
+                    if (InGrid(f, c)) claimed[CellIndex(f, c)] = true;
+            visit(cell.floor, cell.column, code);
         }
     }
+    ForEachPlotCell([&](int floor, int column) {
+        const int index = CellIndex(floor, column);
+        const int code = codes[index];
+        if (RoomTypeOf(code).IsMultiCell() || (!claimed.empty() && claimed[index])) return;
+        visit(floor, column, code);
+    });
 }
 
 } // namespace velmora

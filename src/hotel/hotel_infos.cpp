@@ -79,7 +79,7 @@ void AddAttractiveness(const HotelGrid& grid, Lines& lines) {
         for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
             if (!IsGuestRoomCode(grid.roomGrid(floor, column))) continue;
             ++habitable;
-            if (grid.amenityGrid(floor, column).empty()) ++unattractive;
+            if (grid.amenityGrid(floor, column).Empty()) ++unattractive;
         }
     }
     if (habitable == 0) {

@@ -45,6 +45,7 @@ int FloorDiv4(int value) {
 } // namespace
 
 MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes) {
+    const AmenityMarks::Mask radius = AmenityMarks::MaskOf(radiusCodes);
     MinimapPicture picture;
     std::size_t next = 0;
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
@@ -54,12 +55,11 @@ MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark
             uint8_t value = CellClass(grid, floor, column);
             if (!smallMapOnly && IsGuestRoomCode(grid.roomGrid(floor, column))) {
                 ++picture.guestRooms;
-                const std::string& amenities = grid.amenityGrid(floor, column);
-                if (amenities.empty()) {
+                const AmenityMarks& amenities = grid.amenityGrid(floor, column);
+                if (amenities.Empty()) {
                     ++picture.unattractive;
                     if (mark) value += kModUnattractive;
-                } else if (std::any_of(radiusCodes.begin(), radiusCodes.end(),
-                                       [&](char code) { return amenities.find(code) != std::string::npos; })) {
+                } else if (amenities.HasAny(radius)) {
                     value += kModInRadius;
                 }
             }

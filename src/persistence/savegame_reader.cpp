@@ -48,7 +48,7 @@ void ReadGrid(ByteReader& in, int version, HotelGrid& grid, GameState& s) {
                 const int high = in.U8();
                 in.Skip(static_cast<std::size_t>(high * 256 + in.U8()));
             }
-            grid.amenityGrid(floor, column).clear();
+            grid.amenityGrid(floor, column).Clear();
             grid.siteGrid(floor, column) = 0;
             if (code == kCarPark) s.parkingCapacity += 100;
         }

@@ -17,7 +17,7 @@ namespace velmora {
 
 namespace {
 
-void WriteLog(ByteWriter& out, const std::vector<LogEntry>& entries) {
+void WriteLog(ByteWriter& out, const std::deque<LogEntry>& entries) {
     ByteWriter block;
     for (const LogEntry& e : entries) {
         block.Bytes(Utf8ToCp1252(e.timeStamp));

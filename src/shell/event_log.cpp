@@ -14,8 +14,8 @@ void EventLog::Append(LogEntry entry, bool trimToLimit) {
 }
 
 void EventLog::TrimToLimit() {
-    if (entries_.size() > kKillLogLimit)
-        entries_.erase(entries_.begin(), entries_.begin() + static_cast<long>(entries_.size() - kKillLogLimit));
+    while (entries_.size() > kKillLogLimit)
+        entries_.pop_front();
 }
 
 std::string EventLog::CountLabel() const {

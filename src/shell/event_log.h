@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace velmora {
 
@@ -28,13 +28,14 @@ public:
     void Clear() { entries_.clear(); }
     // Drops the oldest entries beyond 100 (the log window's trim box).
     void TrimToLimit();
-    const std::vector<LogEntry>& Entries() const { return entries_; }
+    // Oldest first. A deque: with the trimming on, every new entry drops the oldest one.
+    const std::deque<LogEntry>& Entries() const { return entries_; }
     std::size_t Count() const { return entries_.size(); }
     // The count label under the list.
     std::string CountLabel() const;
 
 private:
-    std::vector<LogEntry> entries_;
+    std::deque<LogEntry> entries_;
 };
 
 } // namespace velmora

@@ -115,36 +115,56 @@ bool Player::CanRun() const {
     return !NoGameLoaded(game_->state) && !game_->state.gameLost;
 }
 
-void Player::Pass() {
+int64_t Player::Pass(int64_t before) {
     Game& g = *game_;
     // The player resumes whenever the game paused itself.
     if (g.state.speedLevel == 0 && playerSpeed_ != 0) SetSpeed(g, playerSpeed_);
     ticksRun_ += static_cast<uint64_t>(RunMainLoopPass(g, frameClock_));
+    const int64_t after = NowMoment(g.state);
+    if (!dailyActions_.empty()) RunDailyActions(before, after);
+    return after;
+}
+
+void Player::AddDailyAction(int minuteOfDay, std::function<void()> action) {
+    dailyActions_.push_back({minuteOfDay, std::move(action)});
+}
+
+// An action runs when the clock reaches or passes its time of day, once each day: the check-in's
+// and the inspection's own ticks move the clock by more than one step.
+void Player::RunDailyActions(int64_t from, int64_t to) {
+    for (const DailyAction& daily : dailyActions_) {
+        const int64_t dayStart = from - ((from % 1440) + 1440) % 1440;
+        for (int64_t moment = dayStart + daily.minuteOfDay; moment <= to; moment += 1440)
+            if (moment > from && CanRun()) daily.action();
+    }
 }
 
 void Player::RunTicks(int64_t count) {
     const uint64_t target = ticksRun_ + static_cast<uint64_t>(std::max<int64_t>(count, 0));
+    int64_t moment = NowMoment(game_->state);
     while (ticksRun_ < target && CanRun()) {
         if (game_->state.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
-        Pass();
+        moment = Pass(moment);
     }
 }
 
 void Player::RunDays(int64_t days) {
     const GameState& s = game_->state;
-    const int64_t target = NowMoment(s) + days * 1440;
-    while (CanRun() && NowMoment(s) < target) {
+    int64_t moment = NowMoment(s);
+    const int64_t target = moment + days * 1440;
+    while (CanRun() && moment < target) {
         if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
-        Pass();
+        moment = Pass(moment);
     }
 }
 
 void Player::RunUntil(CalendarDate date, int minuteOfDay) {
     const GameState& s = game_->state;
     const int64_t target = MomentOf(date.year, date.month, date.day, minuteOfDay);
-    while (CanRun() && NowMoment(s) < target) {
+    int64_t moment = NowMoment(s);
+    while (CanRun() && moment < target) {
         if (s.speedLevel == 0 && playerSpeed_ == 0) throw std::runtime_error("the game is paused (speed 0)");
-        Pass();
+        moment = Pass(moment);
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/main_loop.h"
@@ -49,12 +51,16 @@ public:
     void Info(Cell cell);
     // The minimap's right-drag with "Sperren" (lock) or "Entsperren".
     void Lock(Cell from, Cell to, bool lock);
+    // From now on the action runs every day when the game reaches that minute of the day.
+    void AddDailyAction(int minuteOfDay, std::function<void()> action);
     // Opens the developer console, types into one field as the boxes take it and closes it with Enter.
     void Console(const std::string& field, const std::string& value);
 
 private:
-    // One pass of the main loop on the virtual clock.
-    void Pass();
+    // One pass of the main loop on the virtual clock, from the calendar moment `before`; returns the moment
+    // after it (game minutes since a fixed day).
+    int64_t Pass(int64_t before);
+    void RunDailyActions(int64_t from, int64_t to);
     bool CanRun() const;
 
     SimFrontend frontend_;
@@ -66,6 +72,11 @@ private:
     int playerSpeed_ = 2;
     uint64_t ticksRun_ = 0;
     FrameClock frameClock_;
+    struct DailyAction {
+        int minuteOfDay;
+        std::function<void()> action;
+    };
+    std::vector<DailyAction> dailyActions_;
 };
 
 } // namespace velmora::sim

@@ -92,6 +92,19 @@ void RunScriptLine(Player& player, const std::string& line) {
         // The file name may hold blanks: everything after the command.
         const std::string file = line.substr(line.find(words[1]));
         player.Save(file);
+    } else if (command == "daily") {
+        if (words.size() < 3) throw std::runtime_error("usage: daily HH:MM COMMAND ...");
+        const int minute = ParseTimeOfDay(words[1]);
+        // The rest of the line is a script line of its own, run every day; its errors name it.
+        const std::string action = line.substr(line.find(words[2], line.find(words[1]) + words[1].size()));
+        if (Words(action)[0] == "daily") throw std::runtime_error("a daily command cannot be daily itself");
+        player.AddDailyAction(minute, [&player, line, action] {
+            try {
+                RunScriptLine(player, action);
+            } catch (const std::exception& error) {
+                throw std::runtime_error("\"" + line + "\": " + error.what());
+            }
+        });
     } else if (command == "console") {
         ExpectCount(words, 3, 3, "console FIELD VALUE");
         player.Console(words[1], words[2]);

@@ -46,7 +46,7 @@ TEST(CheckInIndex, ChoosesTheSameRoomAsThePlainScanOnRandomHotels) {
                 ApplyLockRectangle(indexed.game, {-2, 1}, {100, 100}, kUnlock);
             }
             const int code = 4 + static_cast<int>(requests() % 5);
-            const std::string wishes = wishSets[requests() % std::size(wishSets)];
+            const AmenityMarks::Mask wishes = AmenityMarks::MaskOf(wishSets[requests() % std::size(wishSets)]);
             const auto nights = static_cast<int16_t>(1 + requests() % 13);
             const CheckInResult a = TryCheckIn(plain.game, code, 100, nights, plainCounter, wishes);
             const CheckInResult b = index.TryCheckIn(indexed.game, code, 100, nights, indexedCounter, wishes);

@@ -18,7 +18,7 @@ TEST(GuestTypes, PricesWithTheStayFactorAndFixedSuites) {
     EXPECT_EQ(StayPrice(GuestTypeOf(8), true, 13, 5), 13 * 450 * 2);
     EXPECT_EQ(StayPrice(GuestTypeOf(14), true, 180, 5), 800000); // suites pay their stay, stars or not
     EXPECT_EQ(StayPrice(GuestTypeOf(16), false, 30, 1), 200000);
-    EXPECT_EQ(GuestTypeOf(10).wishes, std::string({char(kCasino), char(kKiosk)}));
+    EXPECT_EQ(GuestTypeOf(10).wishes, AmenityMarks::Bit(kCasino) | AmenityMarks::Bit(kKiosk));
 }
 
 TEST(GuestTypes, TypesByStars) {
@@ -82,7 +82,7 @@ TEST(GuestTypes, ASuiteForTypeFourteenNeedsPoolAndCinema) {
     t.Fill(kSuite, 10, 10, 2, 2);
     t.Fill(kPool, 12, 12, 2, 2);
     int32_t counter = 0;
-    const std::string wishes = GuestTypeOf(14).wishes;
+    const AmenityMarks::Mask wishes = GuestTypeOf(14).wishes;
     EXPECT_FALSE(TryCheckIn(t.game, kSuite, 800000, 180, counter, wishes).accepted);
     t.Fill(kCinema, 14, 15, 2, 3);
     EXPECT_TRUE(TryCheckIn(t.game, kSuite, 800000, 180, counter, wishes).accepted);

@@ -14,6 +14,7 @@ TEST(Guests, CensusCountsMultiCellRoomsOnceAndOnlyOpenRoomsInTheResult) {
     t.Fill(kCinema, 3, 4, 2, 5); // two cinemas
     t.Fill(kSportsHall, 5, 5, 2, 3);
     t.game.grid.lockedGrid(4, 2) = -1; // first cinema locked at its top-left cell
+    ++t.game.grid.revision;
     const RoomCensus open = CountRooms(t.game);
     const auto& count = t.game.state.roomCount;
     EXPECT_EQ(count[RoomCountIndex(kCinema)], 2);
@@ -28,7 +29,7 @@ TEST(Guests, TryCheckInNeedsAFreeOpenCoveredRoom) {
     testing::TestGame t;
     t.Found(2); // the lounge at (0, 5) covers the starting rooms
     int32_t counter = 0;
-    const std::string kiosk(1, static_cast<char>(kKiosk)), lounge(1, static_cast<char>(kLounge));
+    const AmenityMarks::Mask kiosk = AmenityMarks::Bit(kKiosk), lounge = AmenityMarks::Bit(kLounge);
     EXPECT_FALSE(TryCheckIn(t.game, kSingleRoom, 60, 3, counter, kiosk).accepted);
     t.game.grid.lockedGrid(1, 2) = -1;
     const CheckInResult result = TryCheckIn(t.game, kSingleRoom, 60, 3, counter, lounge);
@@ -45,7 +46,7 @@ TEST(Guests, UndergroundGuestRoomsNeverReceiveGuests) {
     t.Fill(kEmptyRoom, 1, 1, 2, 5);
     t.Fill(kSuite, -1, -1, 2, 2);
     int32_t counter = 0;
-    EXPECT_FALSE(TryCheckIn(t.game, kSuite, 100, 1, counter, "").accepted);
+    EXPECT_FALSE(TryCheckIn(t.game, kSuite, 100, 1, counter, 0).accepted);
 }
 
 TEST(Guests, CheckOutFreesRoomsWhoseNightsRanOutAndMovesTheClock) {

@@ -12,8 +12,7 @@ namespace velmora {
 namespace {
 
 int Marks(const HotelGrid& grid, int floor, int column, int code) {
-    const std::string& text = grid.amenityGrid(floor, column);
-    return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(code)));
+    return grid.amenityGrid(floor, column).Count(code);
 }
 
 TEST(AmenityMarks, OverlappingRoomsKeepOneMarkEach) {
@@ -82,7 +81,7 @@ TEST_F(RebuildAmenitiesTest, BothHalvesOfASportsHallCoverWithRadius21) {
 }
 
 TEST_F(RebuildAmenitiesTest, StartsFromScratchEveryTime) {
-    grid.amenityGrid(1, 2) = std::string(1, static_cast<char>(kCasino));
+    grid.amenityGrid(1, 2).Add(kCasino);
     t.Fill(kKiosk, 3, 3, 6, 6);
     RebuildAmenities(t.game);
     EXPECT_EQ(Marks(grid, 3, 6, kKiosk), 1);

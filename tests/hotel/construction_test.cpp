@@ -321,7 +321,7 @@ TEST_F(AdvanceConstructionTest, TwoMinuteBuildCompletesOnTheNextTick) {
     Place(0, 6);
     grid.occupiedGrid(0, 6) = 1;
     grid.nightsGrid(0, 6) = 3;
-    EXPECT_TRUE(grid.amenityGrid(0, 6).empty());
+    EXPECT_TRUE(grid.amenityGrid(0, 6).Empty());
     const int refreshes = t.frontend.minimapChanges;
 
     AdvanceConstruction(t.game);
@@ -332,7 +332,7 @@ TEST_F(AdvanceConstructionTest, TwoMinuteBuildCompletesOnTheNextTick) {
     EXPECT_EQ(grid.nightsGrid(0, 6), 0);
     EXPECT_EQ(grid.SiteCount(), 0);
     EXPECT_EQ(state.roomCount[RoomCountIndex(kKiosk)], 1);
-    EXPECT_EQ(grid.amenityGrid(1, 3), std::string(1, static_cast<char>(kKiosk)));
+    EXPECT_EQ(grid.amenityGrid(1, 3), AmenityMarks::FromText(std::string(1, static_cast<char>(kKiosk))));
     EXPECT_GT(t.frontend.minimapChanges, refreshes);
 }
 

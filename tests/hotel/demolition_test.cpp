@@ -50,10 +50,7 @@ protected:
         const auto& entries = t.game.eventLog.Entries();
         return std::any_of(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.text == text; });
     }
-    int Marks(int floor, int column, int code) const {
-        const std::string& text = grid.amenityGrid(floor, column);
-        return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(code)));
-    }
+    int Marks(int floor, int column, int code) const { return grid.amenityGrid(floor, column).Count(code); }
 
     TestGame t;
     HotelGrid& grid = t.game.grid;
@@ -169,7 +166,7 @@ TEST_F(DemolitionTest, AnyCellOfACinemaRemovesAllFour) {
         TestGame g;
         g.Found(1, 1);
         g.Fill(kCinema, 3, 4, 2, 3);
-        ASSERT_EQ(g.game.grid.amenityGrid(3, 2), std::string(1, static_cast<char>(kCinema)));
+        ASSERT_EQ(g.game.grid.amenityGrid(3, 2), AmenityMarks::FromText(std::string(1, static_cast<char>(kCinema))));
         EnterDemolishMode(g.game);
         g.game.build.currentCell = cell;
         DemolishRoom(g.game);
@@ -180,7 +177,7 @@ TEST_F(DemolitionTest, AnyCellOfACinemaRemovesAllFour) {
         EXPECT_EQ(entry.text, "Kino wird planiert.");
         EXPECT_EQ(entry.floor, 4);
         EXPECT_EQ(entry.column, 2);
-        EXPECT_TRUE(g.game.grid.amenityGrid(3, 2).empty());
+        EXPECT_TRUE(g.game.grid.amenityGrid(3, 2).Empty());
         EXPECT_EQ(g.game.state.roomCount[RoomCountIndex(kCinema)], 0);
     }
 }

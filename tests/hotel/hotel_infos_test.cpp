@@ -73,6 +73,7 @@ TEST(HotelInfos, RatioComparesSinglesWithDoubles) {
             t.game.grid.roomGrid(3, column++) = kDoubleRoom;
         for (int i = 0; i < c.suites; ++i)
             t.game.grid.roomGrid(3, column++) = kSuite;
+        ++t.game.grid.revision; // written directly: the census counts anew
         CountRooms(t.game);
         EXPECT_NE(HotelInfosText(t.game).find(std::string("Doppelzimmer: ") + c.ratio + "\r\n"), std::string::npos);
     }
@@ -99,7 +100,8 @@ TEST(HotelInfos, UnattractiveShareIsAWholePercentOfTheGuestRooms) {
         for (int i = 0; i < c.rooms; ++i)
             t.game.grid.roomGrid(10 + i / 10, 2 + i % 10) = kSingleRoom;
         for (int i = 0; i < c.reached; ++i)
-            t.game.grid.amenityGrid(10 + i / 10, 2 + i % 10) = std::string(1, static_cast<char>(kKiosk));
+            t.game.grid.amenityGrid(10 + i / 10, 2 + i % 10).Add(kKiosk);
+        ++t.game.grid.revision; // written directly: the census counts anew
         CountRooms(t.game);
         // The line stands between the empty line that closes the room lists and the construction lines.
         const std::string tail =

@@ -57,7 +57,7 @@ protected:
     }
     void GuestRoom(int floor, int column, const std::string& amenities, bool locked = false) {
         grid.roomGrid(floor, column) = kSingleRoom;
-        grid.amenityGrid(floor, column) = amenities;
+        grid.amenityGrid(floor, column) = AmenityMarks::FromText(amenities);
         grid.lockedGrid(floor, column) = locked ? kLock : kUnlock;
     }
 
@@ -149,7 +149,7 @@ TEST_F(MinimapTest, OverlaysAndStatisticsBelongToTheWindowOnly) {
     GuestRoom(0, 5, "");
     GuestRoom(0, 6, "", true);
     grid.roomGrid(0, 7) = kCinema;
-    grid.amenityGrid(0, 7) = kCinemaCode;
+    grid.amenityGrid(0, 7) = AmenityMarks::FromText(kCinemaCode);
 
     const MinimapPicture window = BuildMinimapPicture(grid, false, true, kCinemaCode);
     EXPECT_EQ(window.At(0, 1), kClassFreeRoom + kModInRadius);

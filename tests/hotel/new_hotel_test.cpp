@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 using velmora::testing::TestGame;
 
 int Marks(const HotelGrid& grid, int floor, int column, int code) {
-    const std::string& text = grid.amenityGrid(floor, column);
-    return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(code)));
+    return grid.amenityGrid(floor, column).Count(code);
 }
 
 TEST(NewHotel, LaysOutTheStartingHotelWithTheChainBonus) {

@@ -97,7 +97,7 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     ASSERT_EQ(other.game.grid.SiteCount(), 1);
     EXPECT_EQ(other.game.grid.siteGrid(3, 2), 1);
     EXPECT_EQ(other.game.grid.constructionSites[1].price, 2500);
-    EXPECT_FALSE(other.game.grid.amenityGrid(1, 2).empty()); // coverage rebuilt from the lounge
+    EXPECT_FALSE(other.game.grid.amenityGrid(1, 2).Empty()); // coverage rebuilt from the lounge
     // The file holds the log as it was; the running game notes the save once the file is in place.
     EXPECT_EQ(t.game.eventLog.Entries().back().text, "Der Spielstand wurde gesichert.");
     ASSERT_EQ(other.game.eventLog.Count(), logSize - 1);

@@ -30,6 +30,14 @@ bool SecretKeySequence::Type(char key) {
     return lastFive_ == kSecretSequence;
 }
 
+bool SecretKeySequence::Pending() const {
+    for (std::size_t length = kSecretSequence.size() - 1; length >= 2; --length)
+        if (lastFive_.size() >= length &&
+            lastFive_.compare(lastFive_.size() - length, length, kSecretSequence.substr(0, length)) == 0)
+            return true;
+    return false;
+}
+
 std::string ControlConsoleForm::DigitsOnly(const std::string& text) {
     std::string digits;
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });

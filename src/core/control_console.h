@@ -14,6 +14,9 @@ class Game;
 class SecretKeySequence {
 public:
     bool Type(char key);
+    // The last characters are the sequence's beginning, two characters or more ("qe" .. "qerp"): the keys
+    // in between must not act on their own, or "r" would pop up the build menu and "p" the staff window.
+    bool Pending() const;
 
 private:
     std::string lastFive_;

@@ -63,6 +63,7 @@ struct GameState {
     // Run-time values, never stored in a savegame.
     int32_t speedLevel = 0;
     int32_t savedSpeed = -1;
+    int32_t toggledSpeed = -1; // what TogglePause paused, to resume it
     int16_t suppressCatchUp = 0;
     int16_t quitRequested = 0;
     bool gameLost = false; // set by the game-over path

@@ -1,6 +1,7 @@
 #include "core/speed.h"
 
 #include "core/game.h"
+#include "hotel/build_mode.h"
 
 namespace velmora {
 
@@ -23,6 +24,18 @@ void ResumeFromDialog(Game& game, bool force) {
     SetSpeed(game, game.state.savedSpeed);
     game.state.savedSpeed = -1;
     game.state.suppressCatchUp = -1;
+}
+
+void TogglePause(Game& game) {
+    if (GameBlocked(game)) return;
+    ExitBuildModes(game);
+    GameState& s = game.state;
+    if (s.speedLevel != 0) {
+        s.toggledSpeed = s.speedLevel;
+        SetSpeed(game, 0);
+    } else {
+        SetSpeed(game, s.toggledSpeed > 0 ? s.toggledSpeed : kNormalSpeed);
+    }
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/speed.h"
+#include "hotel/room_info.h"
 
 namespace velmora {
 
@@ -113,13 +114,13 @@ void BuildMenuEntryClicked(Game& game, int n) {
 void EnterDemolishMode(Game& game) {
     if (GameBlocked(game)) return;
     ExitBuildModes(game);
-    if (game.state.speedLevel != 0) {
-        PauseForDialog(game, true);
-        game.build.pausedByBuild = true;
-    }
+    // The space key's pause: the game stays paused when the mode ends, until the player resumes it.
+    if (game.state.speedLevel != 0) TogglePause(game);
     game.build.demolishFlag = true;
     game.build.pressedCell = game.build.dragCell = kNoCell;
     game.frontend.SetPlayFieldCursor(PlayFieldCursor::Demolish);
+    game.frontend.SetStatusText(kDemolishModeStatus);
+    CloseRoomInfo(game);
 }
 
 void ExitBuildModes(Game& game) {

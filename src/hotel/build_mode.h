@@ -52,8 +52,10 @@ std::optional<BuildDescription> DescriptionFromTag(const std::string& tag);
 void BuildMenuEntryClicked(Game& game, int n);
 void EnterDemolishMode(Game& game);
 void ExitBuildModes(Game& game);
-// The status line of build mode.
+// The status lines of build and demolish mode.
 inline const std::string kBuildModeStatus =
     "Du befindest dich im Baumodus. Drücke ESC oder die rechte Maustaste, um ihn zu verlassen.";
+inline const std::string kDemolishModeStatus = "Klicke auf einen Raum, um ihn zu planieren. Drücke ESC oder die "
+                                               "rechte Maustaste, um den Planiermodus zu verlassen.";
 
 } // namespace velmora

@@ -173,17 +173,36 @@ TEST_F(BuildModeTest, TutorialOnlyLetsTheAskedRoomBeBuilt) {
     }
 }
 
-TEST_F(BuildModeTest, DemolishModeReplacesBuildMode) {
+// Demolish mode pauses like the space key: the game stays paused when the mode ends, and the space key
+// resumes it at the speed from before.
+TEST_F(BuildModeTest, DemolishModeReplacesBuildModeAndPausesLikeTheSpaceKey) {
+    SetSpeed(t.game, 3);
     BuildMenuEntryClicked(t.game, 1);
+    t.game.infoSubject = "1,2,1,1,-1";
     EnterDemolishMode(t.game);
     EXPECT_FALSE(t.game.build.buildFlag);
     EXPECT_TRUE(t.game.build.demolishFlag);
     EXPECT_EQ(t.frontend.cursor, PlayFieldCursor::Demolish);
+    EXPECT_EQ(t.frontend.statusTexts.back(), kDemolishModeStatus);
+    EXPECT_TRUE(t.game.infoSubject.empty()) << "the room information closes";
     EXPECT_EQ(t.game.state.speedLevel, 0);
 
     ExitBuildModes(t.game);
     EXPECT_FALSE(t.game.build.demolishFlag);
+    EXPECT_EQ(t.game.state.speedLevel, 0);
+    TogglePause(t.game);
+    EXPECT_EQ(t.game.state.speedLevel, 3);
+    TogglePause(t.game);
+    EXPECT_EQ(t.game.state.speedLevel, 0);
+}
+
+TEST_F(BuildModeTest, TogglePauseResumesAtNormalSpeedWhenNothingWasPaused) {
+    SetSpeed(t.game, 0);
+    TogglePause(t.game);
     EXPECT_EQ(t.game.state.speedLevel, 2);
+    t.game.state.money = kNoGameMoney;
+    TogglePause(t.game);
+    EXPECT_EQ(t.game.state.speedLevel, 2) << "nothing while no hotel is loaded";
 }
 
 } // namespace

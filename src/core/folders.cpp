@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -39,10 +40,36 @@ Folders ChooseFolders(const std::filesystem::path& programFolder, const std::fil
     return folders;
 }
 
-void CreateFolders(const Folders& folders) {
+std::optional<FolderFailure> CreateFolders(const Folders& folders) {
+    for (const auto& folder : {folders.dataFolder, folders.saveFolder, folders.musicFolder}) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error || !std::filesystem::is_directory(folder, error))
+            return FolderFailure{folder, error ? error : std::make_error_code(std::errc::not_a_directory)};
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : self.parent_path();
+}
+
+std::filesystem::path ProgramFolderFor(const std::filesystem::path& executableFolder) {
     std::error_code ignored;
-    for (const auto& folder : {folders.dataFolder, folders.saveFolder, folders.musicFolder})
-        std::filesystem::create_directories(folder, ignored);
+    if (std::filesystem::is_directory(executableFolder / "Data", ignored)) return executableFolder;
+    const auto installed = (executableFolder / ".." / "share" / "velmora").lexically_normal();
+    if (std::filesystem::is_directory(installed / "Data", ignored)) return installed;
+    return executableFolder;
+}
+
+std::filesystem::path XdgDataHome() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && *data == '/') return data; // the XDG rule: a relative value is ignored
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share";
+    return {};
 }
 
 } // namespace velmora

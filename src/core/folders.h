@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace velmora {
 
@@ -36,7 +38,21 @@ CommandLineWords ParseCommandLineWords(const std::string& commandLine);
 Folders ChooseFolders(const std::filesystem::path& programFolder, const std::filesystem::path& appDataFolder,
                       const std::filesystem::path& documentsFolder, const CommandLineWords& words);
 
-// Creates the data, save and music folders; an existing folder is no error.
-void CreateFolders(const Folders& folders);
+// Creates the data, save and music folders; an existing folder is no error. Returns the first folder
+// that could not be made, with the reason, so that start-up can say so.
+struct FolderFailure {
+    std::filesystem::path folder;
+    std::error_code error;
+};
+std::optional<FolderFailure> CreateFolders(const Folders& folders);
+
+// The folder of the running program (from /proc/self/exe); the current folder when it can't be read.
+std::filesystem::path ExecutableFolder();
+// The program folder, which holds Data/ and Readme/: the executable's own folder when it holds Data/
+// (the build tree, a portable copy), else ../share/velmora beside it (the installed layout). The game,
+// the simulator and the launchers all find it this way.
+std::filesystem::path ProgramFolderFor(const std::filesystem::path& executableFolder);
+// The per-user data home: $XDG_DATA_HOME, else ~/.local/share; empty when neither can be found.
+std::filesystem::path XdgDataHome();
 
 } // namespace velmora

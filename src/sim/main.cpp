@@ -8,18 +8,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/folders.h"
 #include "sim/sim_json.h"
 #include "sim/sim_options.h"
 #include "sim/sim_player.h"
 #include "sim/sim_script.h"
 
 namespace {
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 int Run(const std::vector<std::string>& args) {
     using namespace velmora::sim;
@@ -30,7 +25,7 @@ int Run(const std::vector<std::string>& args) {
         std::cerr << "velmora-sim: " << error.what() << "\n" << Usage();
         return 2;
     }
-    if (options.dataDir.empty()) options.dataDir = ProgramFolder();
+    if (options.dataDir.empty()) options.dataDir = velmora::ProgramFolderFor(velmora::ExecutableFolder());
     if (!std::filesystem::exists(options.dataDir / "Data" / "rooms.cfg")) {
         std::cerr << "velmora-sim: no room catalogue at " << (options.dataDir / "Data" / "rooms.cfg") << "\n";
         return 2;

@@ -67,7 +67,8 @@ Player::Player(const Options& options) : random_(0) {
         g.folders.dataFolder = options.userDir;
         g.folders.saveFolder = options.userDir / "Save";
         g.folders.musicFolder = options.userDir / "Meine Musik";
-        CreateFolders(g.folders);
+        if (const auto failure = CreateFolders(g.folders))
+            throw std::runtime_error("cannot create " + failure->folder.string() + ": " + failure->error.message());
         g.startupLog.Open(g.folders.dataFolder);
     }
     // The settings come from the user folder's "settings.ini" when there is one, else they are the load

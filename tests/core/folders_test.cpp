@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace velmora {
 namespace {
 
@@ -30,6 +32,33 @@ TEST(Folders, DataFolderChoice) {
     const Folders linuxMode = ChooseFolders(program, "/x", "/y", ParseCommandLineWords("linux"));
     EXPECT_EQ(linuxMode.dataFolder, program / "portable-settings");
     EXPECT_TRUE(linuxMode.linuxMode);
+}
+
+TEST(Folders, TheProgramFolderIsBesideTheProgramOrInstalled) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "velmora folders test";
+    fs::remove_all(root);
+    fs::create_directories(root / "build" / "bin" / "Data");
+    fs::create_directories(root / "usr" / "bin");
+    fs::create_directories(root / "usr" / "share" / "velmora" / "Data");
+    EXPECT_EQ(ProgramFolderFor(root / "build" / "bin"), root / "build" / "bin");
+    EXPECT_EQ(ProgramFolderFor(root / "usr" / "bin"), root / "usr" / "share" / "velmora");
+    EXPECT_EQ(ProgramFolderFor(root / "elsewhere"), root / "elsewhere");
+    fs::remove_all(root);
+}
+
+TEST(Folders, FoldersThatCannotBeMadeAreReported) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "velmora-folders-blocked";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "portable-settings") << "a file where the folder should be";
+    const Folders folders = ChooseFolders(root, "", "", ParseCommandLineWords("portable"));
+    const auto failure = CreateFolders(folders);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->folder, root / "portable-settings");
+    EXPECT_FALSE(CreateFolders(ChooseFolders(root, root / "home", "", {})).has_value());
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -14,19 +14,20 @@ OUTPUT_FOLDER. KIND says how the build makes the file:
   copy     a text file copied as written
 
 The pictures come from the modules ui_infobar (the info bar over the play field), ui_icons (image
-lists of the windows), ui_toolbar (toolbar buttons and mouse cursors) and ui_windows (manager,
-television, hotel chains); this file only collects them.
+lists of the windows), ui_toolbar (toolbar buttons and mouse cursors), ui_windows (manager,
+television, hotel chains) and ui_program_icon (the program icon); this file only collects them.
 """
 import os
 import sys
 
 import ui_icons
 import ui_infobar
+import ui_program_icon
 import ui_toolbar
 import ui_windows
 from art_palette import Svg
 
-MODULES = (ui_infobar, ui_icons, ui_toolbar, ui_windows)
+MODULES = (ui_infobar, ui_icons, ui_toolbar, ui_windows, ui_program_icon)
 
 
 def pictures():

@@ -12,6 +12,7 @@
 #include "core/frontend.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/session.h"
 #include "core/shell_open.h"
 #include "core/sound_port.h"
 #include "core/tables.h"
@@ -55,6 +56,7 @@ public:
     ShellOpen& shell;
 
     Folders folders;
+    Session session;
     GameState state;
     HotelGrid grid;
     EventLog eventLog;

@@ -95,6 +95,12 @@ void SimulationTick(Game& game, bool force) {
     GameState& s = game.state;
     if (NoGameLoaded(s)) return;
     if (!force && s.speedLevel == 0) return;
+    // Window events run inside a tick; the commands that replace or save the game look at this.
+    struct TickDepth {
+        int& depth;
+        explicit TickDepth(int& d) : depth(d) { ++depth; }
+        ~TickDepth() { --depth; }
+    } running(game.session.tickDepth);
 
     const CalendarStep step = AdvanceCalendar(s);
     if (step.dayChanged) ShiftDailyHistory(game);

@@ -12,6 +12,7 @@
 #include "core/guests.h"
 #include "core/speed.h"
 #include "hotel/amenities.h"
+#include "shell/documents.h"
 
 namespace velmora {
 
@@ -189,6 +190,18 @@ bool NewHotelDialog::Confirm(const std::string& typedName) {
     NewHotel(game_);
     if (game_.tutorialStep == 2) game_.tutorialStep = 3;
     return true;
+}
+
+void NewHotelDialog::DifficultyOptionReleased() {
+    game_.sound.PlaySound("Mouseover.wav", 0, 1, true);
+}
+
+void NewHotelDialog::ShowDifferences() {
+    OpenHelpPage(game_, "schwierigkeit.htm");
+}
+
+void NewHotelDialog::Closed() {
+    game_.frontend.FocusMainWindow();
 }
 
 } // namespace velmora

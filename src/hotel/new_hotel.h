@@ -54,6 +54,13 @@ public:
     void SelectDifficulty(int index) { difficultyIndex_ = index; }
     // "Weiter": founds the hotel. False (with a message) when the name is blank.
     bool Confirm(const std::string& name);
+    // The mouse released on a difficulty option.
+    void DifficultyOptionReleased();
+    // "Was sind die Unterschiede?": the help page on the chains and the difficulties.
+    void ShowDifferences();
+    // The dialog closed, with a new hotel or without (Escape leaves the previous game as it was,
+    // paused): the main window takes the focus back.
+    void Closed();
 
 private:
     Game& game_;

@@ -72,6 +72,17 @@ bool AtElevenSharp(const GameState& s) {
     return s.gameHour == 11 && s.gameMinute == 0;
 }
 
+// The commands that replace the game (a new hotel, a load) or write it (a save, closing).
+bool ReplacesOrWritesTheGame(MenuCommand command) {
+    return command == MenuCommand::NewGame || command == MenuCommand::LoadGame || command == MenuCommand::SaveGame ||
+           command == MenuCommand::Quit;
+}
+
+// Saving at exactly 11:00 would store the moment of the check-in; the save commands are disabled then.
+bool SaveRefused(const Game& game) {
+    return GameBlocked(game) || AtElevenSharp(game.state);
+}
+
 } // namespace
 
 std::string WindowTitle(const std::string& hotelName) {
@@ -106,6 +117,10 @@ bool MainWindowCommands::ConfirmNewGame() {
                                       kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, "Neues Spiel") == kResultYes;
 }
 
+bool MainWindowCommands::ClosingMustWait() const {
+    return TickInProgress(game_.session);
+}
+
 bool MainWindowCommands::ConfirmClosing() {
     if (game_.state.quitRequested != 0) return true;
     game_.frontend.FocusMainWindow();
@@ -115,6 +130,7 @@ bool MainWindowCommands::ConfirmClosing() {
 }
 
 CommandResult MainWindowCommands::Menu(MenuCommand command) {
+    if (ReplacesOrWritesTheGame(command) && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
     Sound(game_, "Mouseover.wav");
     switch (command) {
     case MenuCommand::NewGame:
@@ -122,7 +138,7 @@ CommandResult MainWindowCommands::Menu(MenuCommand command) {
     case MenuCommand::LoadGame:
         return Open(GameWindow::LoadGame);
     case MenuCommand::SaveGame:
-        return GameBlocked(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
+        return SaveRefused(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
     case MenuCommand::LiveUpdate:
         SetSpeed(game_, 0);
         return Open(GameWindow::LiveUpdate);
@@ -164,6 +180,7 @@ void MainWindowCommands::MenuSpeed(int level) {
 
 CommandResult MainWindowCommands::Toolbar(int position) {
     if (position < 1 || position > static_cast<int>(kToolbar.size())) return {};
+    if (position <= 3 && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
     // "Neu", "Laden" and "Hilfe" are never disabled, so they also work while no hotel is loaded.
     const bool alwaysAvailable = position == 1 || position == 2 || position == 15;
     if (GameBlocked(game_) && !(alwaysAvailable && NoGameLoaded(game_.state))) return {};
@@ -176,7 +193,7 @@ CommandResult MainWindowCommands::Toolbar(int position) {
     case 2:
         return Open(GameWindow::LoadGame);
     case 3:
-        return Open(GameWindow::SaveGame);
+        return SaveRefused(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
     case 5:
         return Open(GameWindow::EventLog);
     case 6:

@@ -36,8 +36,9 @@ enum class GameWindow {
 };
 
 // What the window does after a command: open a window, pop up the build menu, slide the info bar,
-// close the main window.
-enum class WindowAction { None, Open, BuildMenuAtMouse, BuildMenuBelowButton, SlideInfoBar, Close };
+// close the main window, or give the same command again once the running tick has returned (a new
+// hotel, a load, a save never replace or write a half-ticked game).
+enum class WindowAction { None, Open, BuildMenuAtMouse, BuildMenuBelowButton, SlideInfoBar, Close, WaitForTick };
 
 struct CommandResult {
     WindowAction action = WindowAction::None;
@@ -134,6 +135,8 @@ public:
     bool ConfirmNewGame();
     // The closing question (unless the program is already quitting); true when the window may close.
     bool ConfirmClosing();
+    // While a tick runs the window does not close yet: it asks again once the tick has returned.
+    bool ClosingMustWait() const;
 
 private:
     Game& game_;

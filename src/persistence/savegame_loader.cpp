@@ -8,6 +8,7 @@
 #include "core/guests.h"
 #include "core/speed.h"
 #include "hotel/amenities.h"
+#include "hotel/landscape_sets.h"
 #include "hotel/room_catalogue.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
@@ -73,6 +74,7 @@ LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::file
     const int version = decoded.content->version;
     const bool askImport = decoded.content->lacksDifficultyOrLandscape;
     Install(game, std::move(*decoded.content));
+    FallBackToAnExistingLandscape(game);
     game.frontend.LoadLandscape(game.state.landscapeSet);
     RebuildAmenities(game);
     if (version < kSavegameVersion)

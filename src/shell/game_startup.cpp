@@ -16,6 +16,12 @@ SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words) {
 }
 
 SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words, double processorMhz) {
+    const SettingsLoadResult settings = LoadStartupSettings(game, words, processorMhz);
+    PrepareTablesAndGrid(game, words);
+    return settings;
+}
+
+SettingsLoadResult LoadStartupSettings(Game& game, const CommandLineWords& words, double processorMhz) {
     SettingsLoadResult settings;
     if (words.reset) {
         game.startupLog.Write("Alle Einstellungen werden zurückgesetzt.");
@@ -24,6 +30,10 @@ SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words, double
         game.startupLog.Write("Einstellungen laden...");
         if (!game.folders.dataFolder.empty()) settings = LoadSettings(game, processorMhz);
     }
+    return settings;
+}
+
+void PrepareTablesAndGrid(Game& game, const CommandLineWords& words) {
     if (words.linuxCompat) {
         game.folders.linuxMode = true;
         game.folders.portableMode = true;
@@ -44,7 +54,6 @@ SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words, double
     game.grid.Reset();
     game.viewFloor = kMinFloor;
     game.viewColumn = kMinColumn;
-    return settings;
 }
 
 bool RestoreLastHotel(Game& game) {

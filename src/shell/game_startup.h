@@ -14,6 +14,9 @@ class Game;
 // its status line to the start-up log.
 SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words, double processorMhz);
 SettingsLoadResult PrepareGame(Game& game, const CommandLineWords& words);
+// The two halves of PrepareGame, for the game window, which checks for updates between them.
+SettingsLoadResult LoadStartupSettings(Game& game, const CommandLineWords& words, double processorMhz);
+void PrepareTablesAndGrid(Game& game, const CommandLineWords& words);
 
 // The hotel the game starts with: the automatic savegame while AutoSave is on (an empty one is deleted);
 // otherwise, or when it could not be loaded, a hidden default hotel that only gives every variable a

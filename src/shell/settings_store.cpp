@@ -299,7 +299,8 @@ void ResetSettings(Game& game, double processorMhz) {
     const bool slow = SlowProcessor(processorMhz);
     for (const SettingRow& row : kSettings)
         ResetRow(row, game.settings, slow);
-    game.state.landscapeSet = "standard";
+    // The landscape belongs to the running hotel: a reset from the options dialog leaves it alone.
+    if (NoGameLoaded(game.state)) game.state.landscapeSet = "standard";
 }
 
 } // namespace velmora

@@ -27,7 +27,8 @@ SettingsLoadResult LoadSettings(Game& game);
 SettingsLoadResult LoadSettings(Game& game, double processorMhz);
 // Writes the settings in their fixed order in one replacement of the file; false when it could not be written.
 bool SaveSettings(Game& game);
-// The values of a fresh installation (the file is written by the next save); also resets the landscape set.
+// The values of a fresh installation (the file is written by the next save); without a running hotel also
+// the landscape set.
 void ResetSettings(Game& game);
 void ResetSettings(Game& game, double processorMhz);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/picture_files.h"
+#include "guidance/region_data.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +124,24 @@ TEST(RegionFiles, OutlineIsTheOpaquePartOfThePicture) {
             for (std::uint32_t x = 0; x < picture.width; ++x)
                 wrong += Contains(region, int(x), int(y)) != (picture.At(x, y).a >= 128);
         EXPECT_EQ(wrong, 0) << window.region << ": pixels where outline and picture disagree";
+    }
+}
+
+// The game reads the shipped outline with its own reader the way the manager window will.
+TEST(RegionFiles, TheShippedManagerOutlineCoversThePanelAndTheFaceButNotTheCorners) {
+    const auto result = LoadRegionFile(std::filesystem::path(VELMORA_PROGRAM_DIR) / "Data" / "region1.gdi");
+    ASSERT_TRUE(result.rectangles) << result.message;
+    const auto& outline = *result.rectangles;
+    EXPECT_TRUE(RegionContains(outline, 400, 100)); // the text panel
+    EXPECT_TRUE(RegionContains(outline, 100, 100)); // the face
+    EXPECT_TRUE(RegionContains(outline, 690, 100));
+    for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{0, 0}, {699, 0}, {0, 199}, {699, 199}, {400, 5}})
+        EXPECT_FALSE(RegionContains(outline, x, y)) << x << "," << y;
+    for (const RegionRect& rect : outline) {
+        EXPECT_GE(rect.left, 0);
+        EXPECT_GE(rect.top, 0);
+        EXPECT_LE(rect.right, 700);
+        EXPECT_LE(rect.bottom, 200);
     }
 }
 

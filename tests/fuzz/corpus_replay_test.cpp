@@ -28,6 +28,7 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutHarm) {
     EXPECT_GT(ReplayFolder("ini", fuzz::ReadIni), 0);
     EXPECT_GT(ReplayFolder("log_line", fuzz::ReadLogLine), 0);
     EXPECT_GT(ReplayFolder("sound_bank", fuzz::ReadSoundBank), 0);
+    EXPECT_GT(ReplayFolder("region", fuzz::ReadRegion), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line
-// reader and the sound bank's directory. The corpus replay test runs the same functions on every stored input.
+// What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line reader, the
+// sound bank's directory and the window outlines. The corpus replay test runs the same functions on every
+// stored input.
 // A savegame that decodes is also installed and played for a day (savegame_play.h).
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "base/ini_file.h"
 #include "core/game_state.h"
 #include "fuzz/savegame_play.h"
+#include "guidance/region_data.h"
 #include "persistence/savegame_format.h"
 #include "shell/log_text.h"
 
@@ -55,6 +57,23 @@ inline void ReadSoundBank(const uint8_t* data, std::size_t size) {
         const auto found = bank.Find(entry.name);
         if (!found || found->name != entry.name) __builtin_trap();
     }
+}
+
+inline void ReadRegion(const uint8_t* data, std::size_t size) {
+    const RegionReadResult result = ReadRegionData(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!result.rectangles) {
+        if (result.message.empty()) __builtin_trap();
+        return;
+    }
+    // Every rectangle read has an area, within the range a window mask can take.
+    for (const RegionRect& rect : *result.rectangles) {
+        if (rect.left >= rect.right || rect.top >= rect.bottom) __builtin_trap();
+        if (rect.left < -kRegionCoordinateLimit || rect.right > kRegionCoordinateLimit ||
+            rect.top < -kRegionCoordinateLimit || rect.bottom > kRegionCoordinateLimit)
+            __builtin_trap();
+    }
+    const RegionRect& last = result.rectangles->back();
+    if (!RegionContains(*result.rectangles, last.right - 1, last.bottom - 1)) __builtin_trap();
 }
 
 } // namespace velmora::fuzz

@@ -12,6 +12,7 @@
 
 #include "base/cp1252.h"
 #include "base/message_style.h"
+#include "base/text.h"
 #include "core/mishaps.h"
 #include "core/speed.h"
 #include "support/test_game.h"
@@ -332,6 +333,53 @@ TEST_F(NewHotelDialogTest, OnlyThePlayersLandscapeChoiceClicks) {
     EXPECT_EQ(t.sound.played, std::vector<std::string>{"Klick.wav"});
     ASSERT_TRUE(dialog.Confirm("Hotel"));
     EXPECT_EQ(t.game.state.landscapeSet, "a");
+}
+
+TEST_F(NewHotelDialogTest, DifficultyOptionsSoundAndTheLinkOpensTheHelpPage) {
+    OpenAtStep2(0);
+    t.sound.played.clear();
+    dialog.DifficultyOptionReleased();
+    EXPECT_EQ(t.sound.played, std::vector<std::string>{"Mouseover.wav"});
+    dialog.ShowDifferences();
+    EXPECT_EQ(t.shell.opened, std::vector<std::string>{(folder_ / "Readme" / "schwierigkeit.htm").string()});
+}
+
+// A frontend that also counts the requests to give the main window the focus back.
+class FocusCountingFrontend final : public RecordingFrontend {
+public:
+    int focusRequests = 0;
+    void FocusMainWindow() override { ++focusRequests; }
+};
+
+TEST_F(NewHotelDialogTest, ClosingWithoutFoundingKeepsThePreviousGamePaused) {
+    FocusCountingFrontend frontend;
+    RecordingSound sound;
+    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
+    SeededRandom random{7};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
+    game.folders.programFolder = folder_;
+    game.state.hotelName = "Altes Haus";
+    game.state.hotelChain = 3;
+    game.state.difficulty = 2;
+    NewHotel(game);
+    SetSpeed(game, 2);
+    game.state.money = 12345;
+
+    NewHotelDialog closed{game};
+    closed.Load();
+    ASSERT_TRUE(closed.ChooseChain(0));
+    closed.SelectDifficulty(2);
+    closed.NameChanged(kSecretPhrase);
+    closed.Closed();
+    EXPECT_EQ(frontend.focusRequests, 1);
+    const GameState& s = game.state;
+    EXPECT_EQ(Trim(s.hotelName), "Altes Haus");
+    EXPECT_EQ(s.hotelChain, 3);
+    EXPECT_EQ(s.difficulty, 2);
+    EXPECT_EQ(s.stars, 1);
+    EXPECT_EQ(s.money, 12345);
+    EXPECT_EQ(s.speedLevel, 0);
 }
 
 } // namespace

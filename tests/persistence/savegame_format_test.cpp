@@ -57,7 +57,7 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     t.Fill(kCarPark, -1, -1, 2, 3);
     s.dailyIncome[31] = 1234, s.monthlyExpenses[3] = 99.5, s.foodStock[2] = 777, s.foodOrdered[5] = 12;
     s.deliveryCountdown = 40, s.billboardCooldown = 8, s.mishapCount = 2, s.roomBalanceWarned = -1;
-    s.firstMishapHintPending = 0, s.landWidth = 14, s.landscapeSet = "see";
+    s.firstMishapHintPending = 0, s.landWidth = 14, s.landscapeSet = "ufer";
     t.game.viewFloor = 3, t.game.viewColumn = 7;
     t.game.grid.constructionSites.push_back({kKiosk, 600, 1440, 2500, 1, 1, 3, 2});
     t.game.grid.roomGrid(3, 2) = kConstructionSite;
@@ -84,7 +84,7 @@ TEST_F(SavegameTest, RoundTripKeepsTheWholeHotel) {
     EXPECT_EQ(r.roomBalanceWarned, -1);
     EXPECT_EQ(r.firstMishapHintPending, 0);
     EXPECT_EQ(r.landWidth, 14);
-    EXPECT_EQ(r.landscapeSet, "see");
+    EXPECT_EQ(r.landscapeSet, "ufer");
     EXPECT_EQ(r.parkingCapacity, 200);
     EXPECT_EQ(r.carsParked, 1);
     EXPECT_EQ(r.speedLevel, 0);                 // a loaded game starts paused

@@ -273,6 +273,13 @@ TEST_F(SettingsStoreTest, ResetGivesTheFreshValuesAndKeepsThePlayersOwn) {
     EXPECT_EQ(Read(), "[Velmora]\r\nKillLog=1\r\n") << "a reset writes nothing";
 }
 
+TEST_F(SettingsStoreTest, ResetLeavesARunningHotelsLandscapeAlone) {
+    t.Found();
+    t.game.state.landscapeSet = "winter";
+    ResetSettings(t.game, kFastMhz);
+    EXPECT_EQ(t.game.state.landscapeSet, "winter");
+}
+
 TEST_F(SettingsStoreTest, SavingIntoAMissingFolderFails) {
     t.game.folders.dataFolder = folder_ / "gone";
     EXPECT_FALSE(SaveSettings(t.game));

@@ -1,0 +1,29 @@
+#include "mainwindow/window_support_qt.h"
+
+#include "core/game.h"
+
+namespace velmora {
+
+QString MessageText(const std::string& text) {
+    QString result = ToQt(text);
+    result.replace("\r\n", "\n");
+    result.replace('\r', '\n');
+    return result;
+}
+
+QPixmap GamePicture(const Game& game, std::string_view relativePath) {
+    const auto path = game.folders.programFolder / "Data" / "Images" / std::string(relativePath);
+    return QPixmap(QString::fromStdString(path.string()));
+}
+
+QIcon GameIcon(const Game& game) {
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "256"}) {
+        const auto path =
+            game.folders.programFolder / "Data" / "Images" / "Icon" / (std::string("velmora-") + size + ".png");
+        icon.addFile(QString::fromStdString(path.string()));
+    }
+    return icon;
+}
+
+} // namespace velmora

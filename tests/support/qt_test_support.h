@@ -1,0 +1,30 @@
+// Helpers of the window tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velmora::testing {
+
+// True when the tests run on an X server (scripts/test starts Xvfb), where OpenGL works.
+bool DisplayAvailable();
+
+// A fresh, empty per-user data home for one test: XDG_DATA_HOME and HOME point into a temporary
+// folder (removed afterwards), so nothing a test writes reaches the real home folder.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    const std::filesystem::path& path() const { return root_; }
+    // $XDG_DATA_HOME/Velmora, the game's data folder.
+    std::filesystem::path DataFolder() const { return root_ / "data" / "Velmora"; }
+
+private:
+    std::filesystem::path root_;
+    std::string oldHome_, oldDataHome_;
+    bool hadHome_ = false, hadDataHome_ = false;
+};
+
+} // namespace velmora::testing

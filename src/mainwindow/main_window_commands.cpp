@@ -105,6 +105,56 @@ ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight) {
     return r;
 }
 
+std::optional<GameWindow> WindowOfMenu(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::NewGame:
+        return GameWindow::NewHotel;
+    case MenuCommand::LoadGame:
+        return GameWindow::LoadGame;
+    case MenuCommand::SaveGame:
+        return GameWindow::SaveGame;
+    case MenuCommand::LiveUpdate:
+        return GameWindow::LiveUpdate;
+    case MenuCommand::EventLog:
+        return GameWindow::EventLog;
+    case MenuCommand::Television:
+        return GameWindow::Television;
+    case MenuCommand::Options:
+        return GameWindow::Options;
+    case MenuCommand::Tutorial:
+        return GameWindow::Tutorial;
+    case MenuCommand::BugReport:
+        return GameWindow::BugReport;
+    case MenuCommand::Credits:
+        return GameWindow::Credits;
+    case MenuCommand::About:
+        return GameWindow::About;
+    case MenuCommand::Quit:
+    case MenuCommand::RoomHelp:
+    case MenuCommand::Help:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<GameWindow> WindowOfToolbar(int position) {
+    static constexpr std::array<std::optional<GameWindow>, 15> kWindows = {
+        GameWindow::NewHotel, GameWindow::LoadGame,  GameWindow::SaveGame, std::nullopt,
+        GameWindow::EventLog, GameWindow::FoodOrder, GameWindow::Staff,    GameWindow::Administration,
+        GameWindow::Finances, std::nullopt,          std::nullopt,         std::nullopt,
+        std::nullopt,         GameWindow::Minimap,   std::nullopt};
+    if (position < 1 || position > static_cast<int>(kWindows.size())) return std::nullopt;
+    return kWindows[static_cast<std::size_t>(position - 1)];
+}
+
+bool MenuNeedsGame(MenuCommand command) {
+    return command == MenuCommand::SaveGame || command == MenuCommand::EventLog || command == MenuCommand::Television;
+}
+
+bool ToolbarNeedsGame(int position) {
+    return position != 1 && position != 2 && position != 15;
+}
+
 bool MainWindowCommands::HelpAvailable() const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(game_.folders.programFolder / "Readme" / "_Readme.htm", ignored);
@@ -155,7 +205,7 @@ CommandResult MainWindowCommands::Menu(MenuCommand command) {
         OpenHelpPage(game_, "prinzip.htm");
         return {};
     case MenuCommand::Tutorial:
-        return {}; // the tutorial starts from the guidance; nothing to open here
+        return Open(GameWindow::Tutorial);
     case MenuCommand::Help:
         SetSpeed(game_, 0);
         OpenHelpPage(game_, "_Readme.htm");

@@ -33,6 +33,7 @@ enum class GameWindow {
     About,
     Console,
     SoundConfiguration,
+    Tutorial,
 };
 
 // What the window does after a command: open a window, pop up the build menu, slide the info bar,
@@ -98,6 +99,16 @@ inline const std::string kPositionTooltip =
     "Stockwerk, die zweite Zahl die horizontale Position.";
 inline const std::string kSoundPanelTooltip = "Hier gelangst du zur Soundkonfiguration.";
 inline const std::string kSpeedPanelText = "Geschwindigkeit:";
+
+// The window a menu entry or a toolbar button (position 1 .. 15) opens; nothing for the others. A command
+// whose window is not available yet is disabled.
+std::optional<GameWindow> WindowOfMenu(MenuCommand command);
+std::optional<GameWindow> WindowOfToolbar(int position);
+// The commands that only make sense with a hotel: they are switched off while no game is loaded
+// (the speed submenu and the build menu go with them). New, load, options, help, credits and the
+// about window always work.
+bool MenuNeedsGame(MenuCommand command);
+bool ToolbarNeedsGame(int position);
 
 // "Velmora [name]", or "Velmora [Kein Hotel geladen]" while the trimmed name is empty.
 std::string WindowTitle(const std::string& hotelName);

@@ -30,6 +30,9 @@ FrmOptionen::FrmOptionen(Game& game, SoundSystem* sound, WindowOpener& opener, Q
 
     tsOptionen_ = new QTabWidget(this);
     tsOptionen_->setObjectName("tsOptionen");
+    // All three tabs stay readable side by side: the dialog grows to their width instead of scrolling them.
+    tsOptionen_->setUsesScrollButtons(false);
+    tsOptionen_->setElideMode(Qt::ElideNone);
     for (std::size_t index = 0; index < kOptionPages.size(); ++index) {
         const OptionPageInfo& page = kOptionPages[index];
         tsOptionen_->addTab(BuildPage(static_cast<int>(index) + 1), QIcon(GamePicture(game_, page.icon)),

@@ -84,7 +84,8 @@ ShutdownOutcome Shutdown(Game& game, ShutdownEnvironment& environment) {
         environment.StartProgram(session.pendingCommand);
         return ShutdownOutcome::RanPendingCommand;
     }
-    if (game.settings.justUpdated) {
+    // A player who ended the program in the error prompt does not get it back by a restart.
+    if (game.settings.justUpdated && !session.abortedByError) {
         environment.RestartProgram(game.folders.portableMode);
         return ShutdownOutcome::Restarting;
     }

@@ -1,0 +1,95 @@
+#include "graphics/play_field_surface_window.h"
+
+#include <QExposeEvent>
+#include <QKeyEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QResizeEvent>
+#include <QSurfaceFormat>
+
+namespace velmora {
+
+PlayFieldSurfaceWindow::PlayFieldSurfaceWindow() {
+    setSurfaceType(QSurface::OpenGLSurface);
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    // The scene is drawn with the fixed-function pipeline and display lists.
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(16);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    setFormat(format);
+}
+
+PlayFieldSurfaceWindow::~PlayFieldSurfaceWindow() {
+    Release();
+}
+
+bool PlayFieldSurfaceWindow::InitOpenGL(std::string& error) {
+    if (context_) return true;
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(requestedFormat());
+    if (!context->create()) {
+        error = "Es konnte kein OpenGL-Kontext erstellt werden.";
+        return false;
+    }
+    if (!handle()) create();
+    if (!context->makeCurrent(this)) {
+        error = "Der OpenGL-Kontext lässt sich nicht für das Spielfeld verwenden.";
+        return false;
+    }
+    context_ = std::move(context);
+    return true;
+}
+
+bool PlayFieldSurfaceWindow::MakeCurrent() {
+    return context_ && isExposed() && context_->makeCurrent(this);
+}
+
+void PlayFieldSurfaceWindow::DrawFrame() {
+    QOpenGLFunctions* gl = context_->functions();
+    const qreal ratio = devicePixelRatio();
+    gl->glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    gl->glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void PlayFieldSurfaceWindow::Present() {
+    if (!MakeCurrent()) return;
+    DrawFrame();
+    context_->swapBuffers(this);
+}
+
+QImage PlayFieldSurfaceWindow::Grab() {
+    if (!MakeCurrent()) return {};
+    // Drawn afresh into the back buffer and read from there: the front buffer of a swapped window
+    // is not reliably readable.
+    DrawFrame();
+    const qreal ratio = devicePixelRatio();
+    const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
+    QImage image(w, h, QImage::Format_RGBA8888);
+    QOpenGLFunctions* gl = context_->functions();
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    context_->swapBuffers(this);
+    return image.mirrored();
+}
+
+void PlayFieldSurfaceWindow::Release() {
+    if (!context_) return;
+    context_->doneCurrent();
+    context_.reset();
+}
+
+void PlayFieldSurfaceWindow::exposeEvent(QExposeEvent*) {
+    Present();
+}
+
+void PlayFieldSurfaceWindow::resizeEvent(QResizeEvent*) {
+    Present();
+}
+
+void PlayFieldSurfaceWindow::keyPressEvent(QKeyEvent* event) {
+    if (onKeyPress) onKeyPress(event);
+}
+
+} // namespace velmora

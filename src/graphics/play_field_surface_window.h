@@ -1,0 +1,50 @@
+// picSpielfeld's drawing surface: a native window with its own OpenGL context, so the game can present
+// a frame whenever the main loop asks, not only when Qt paints. The main window embeds it; keys, the
+// mouse and the wheel go to whoever the main window names.
+#pragma once
+
+#include <QImage>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QOpenGLContext;
+class QKeyEvent;
+
+namespace velmora {
+
+// The sky behind the hotel, where nothing else is drawn yet.
+inline constexpr int kSkyRed = 50, kSkyGreen = 200, kSkyBlue = 252;
+
+class PlayFieldSurfaceWindow : public QWindow {
+    Q_OBJECT
+public:
+    PlayFieldSurfaceWindow();
+    ~PlayFieldSurfaceWindow() override;
+
+    // Creates the context; false with the reason when the system offers no usable OpenGL.
+    bool InitOpenGL(std::string& error);
+    bool Ready() const { return context_ != nullptr; }
+    // Draws a frame now and shows it (nothing while the window is hidden or not set up).
+    void Present();
+    // The last frame as the player sees it (for screenshots and tests); a null image before the first.
+    QImage Grab();
+    // Frees the context; later frames draw nothing.
+    void Release();
+
+    std::function<void(QKeyEvent*)> onKeyPress;
+
+protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool MakeCurrent();
+    void DrawFrame();
+
+    std::unique_ptr<QOpenGLContext> context_;
+};
+
+} // namespace velmora

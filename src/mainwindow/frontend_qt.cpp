@@ -1,0 +1,113 @@
+#include "mainwindow/frontend_qt.h"
+
+#include <QApplication>
+
+#include "base/message_style.h"
+#include "core/game.h"
+#include "core/star_inspection.h"
+#include "graphics/play_field_surface_window.h"
+#include "guidance/manager_window.h"
+#include "mainwindow/main_window.h"
+#include "shell/message_box_dialog.h"
+
+namespace velmora {
+
+FrontendQt::FrontendQt() = default;
+FrontendQt::~FrontendQt() = default;
+
+void FrontendQt::SetMainWindow(FrmSpielfeld* window) {
+    mainWindow_ = window;
+}
+
+QWidget* FrontendQt::MessageOwner() const {
+    if (mainWindow_ && mainWindow_->isVisible()) return mainWindow_;
+    if (startupWindow_ && startupWindow_->isVisible()) return startupWindow_;
+    return mainWindow_;
+}
+
+int FrontendQt::ShowMessage(const std::string& prompt, int style, const std::string& title) {
+    return ShowGameMessageBox(*game_, MessageOwner(), prompt, style, title);
+}
+
+void FrontendQt::ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) {
+    if (!manager_) manager_ = new FrmManager(*game_, mainWindow_);
+    manager_->ShowManager(text, mood, button, showExit);
+}
+
+void FrontendQt::CloseManager() {
+    if (manager_) manager_->CloseManager();
+}
+
+void FrontendQt::SetStatusText(const std::string& text) {
+    if (mainWindow_) mainWindow_->SetStatusText(text);
+}
+
+void FrontendQt::UpdateTitle() {
+    if (mainWindow_) mainWindow_->UpdateTitle();
+}
+
+void FrontendQt::Beep() {
+    QApplication::beep();
+}
+
+void FrontendQt::Present() {
+    if (mainWindow_ && game_->session.glReady) mainWindow_->Surface().Present();
+}
+
+void FrontendQt::RenderScene(bool present) {
+    if (present) Present();
+}
+
+void FrontendQt::RedrawOverlay() {
+    Present();
+}
+
+void FrontendQt::RefreshFrame() {
+    Present();
+}
+
+void FrontendQt::SetSpeedControls(int level) {
+    if (mainWindow_) mainWindow_->SetSpeedControls(level);
+}
+
+void FrontendQt::BuildMenuChanged() {
+    if (mainWindow_) mainWindow_->RebuildBuildMenu();
+}
+
+void FrontendQt::SetPlayFieldCursor(PlayFieldCursor cursor) {
+    if (mainWindow_) mainWindow_->SetPlayFieldCursor(cursor);
+}
+
+void FrontendQt::RedrawPlacementPreview() {
+    Present();
+}
+
+void FrontendQt::RedrawDemolishHover() {
+    Present();
+}
+
+void FrontendQt::FocusMainWindow() {
+    if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->FocusPlayField();
+}
+
+void FrontendQt::RunStarInspectionWindow() {
+    // Until the inspection has a window of its own, its stages are told in the game's message box, one
+    // after another, so the month still ends with the inspection, its taxes and its report.
+    RunStarInspectionToEnd(*game_, [this](const std::string& title, const std::string& text) {
+        ShowMessage(text, kStyleInformation, title);
+    });
+}
+
+void FrontendQt::SetSaveProgress(int value, int maximum) {
+    if (mainWindow_) mainWindow_->SetSaveProgress(value, maximum);
+}
+
+void FrontendQt::SetGameCommandsEnabled(bool enabled) {
+    if (mainWindow_) mainWindow_->SetGameCommandsEnabled(enabled);
+}
+
+void FrontendQt::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace velmora

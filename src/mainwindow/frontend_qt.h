@@ -1,0 +1,75 @@
+// The game's screen on the desktop: what the logic asks of the Frontend port, carried out by the main
+// window, the game's message box, the manager's window and the play field's surface. Before the main
+// window exists (start-up), messages sit over the start-up window.
+#pragma once
+
+#include <QPointer>
+
+#include "core/frontend.h"
+#include "guidance/manager_window.h"
+#include "mainwindow/main_window.h"
+
+class QWidget;
+
+namespace velmora {
+
+class Game;
+
+class FrontendQt final : public Frontend {
+public:
+    FrontendQt();
+    ~FrontendQt() override;
+
+    void Attach(Game& game) { game_ = &game; }
+    void SetStartupWindow(QWidget* window) { startupWindow_ = window; }
+    void SetMainWindow(FrmSpielfeld* window);
+    FrmManager* Manager() { return manager_; }
+
+    int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
+    void ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) override;
+    void CloseManager() override;
+    void SetStatusText(const std::string& text) override;
+    void UpdateTitle() override;
+    void Beep() override;
+
+    void RenderScene(bool present) override;
+    void RedrawOverlay() override;
+    void RefreshFrame() override;
+
+    // The windows that show these figures come with their own windows; the main window has none of them.
+    void MinimapChanged(bool) override {}
+    void FinancesChanged() override {}
+    void HotelChanged() override {}
+    void EventLogChanged() override {}
+    void FoodFiguresChanged() override {}
+    void RoomInfoChanged(int, int) override {}
+
+    void SetSpeedControls(int level) override;
+    void BuildMenuChanged() override;
+    void SetPlayFieldCursor(PlayFieldCursor cursor) override;
+    void SetPreviewBlink(bool) override {}
+    void RedrawPlacementPreview() override;
+    void RedrawDemolishHover() override;
+    void FocusMainWindow() override;
+    void LoadLandscape(const std::string&) override {}
+
+    void RunStarInspectionWindow() override;
+    void ShowFoodOrderWindow() override {}
+    void PlayGameOver() override {}
+    void ShowSavegameImportDialog(int) override {}
+    void SetSaveProgress(int value, int maximum) override;
+    void SetGameCommandsEnabled(bool enabled) override;
+    void ProcessEvents() override;
+
+private:
+    QWidget* MessageOwner() const;
+    void Present();
+
+    Game* game_ = nullptr;
+    QPointer<QWidget> startupWindow_;
+    QPointer<FrmSpielfeld> mainWindow_;
+    // Owned by the main window, like every window of the game.
+    QPointer<FrmManager> manager_;
+};
+
+} // namespace velmora

@@ -1,0 +1,315 @@
+#include "mainwindow/game_app_qt.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <memory>
+
+#include "audio/backend/mixing_audio_library.h"
+#include "audio/sound_system.h"
+#include "base/message_style.h"
+#include "core/game.h"
+#include "core/main_loop.h"
+#include "core/random.h"
+#include "graphics/play_field_surface_window.h"
+#include "hotel/new_hotel_dialog.h"
+#include "mainwindow/frontend_qt.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/platform_ports_qt.h"
+#include "mainwindow/startup_window.h"
+#include "mainwindow/window_opener.h"
+#include "shell/message_box_dialog.h"
+#include "shell/options_dialog.h"
+#include "shell/settings_store.h"
+#include "shell/shutdown.h"
+#include "shell/startup_sequence.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMusicTimerMs = 500;
+constexpr int kSignalPollMs = 100;
+// A restarted game waits this long for the ending one to let go of the data folder.
+constexpr int kRestartLockWaitMs = 15000;
+// The screenshot waits until the window has been shown and drawn a few times.
+constexpr int kScreenshotDelayMs = 1500;
+constexpr int kTwipsPerInch = 1440;
+
+std::atomic<bool> endRequestedBySignal{false};
+
+void RequestEnd(int) {
+    endRequestedBySignal = true;
+}
+
+uint64_t SeedFromTime() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The pictures of the game are PNG and GIF files; without Qt's readers for them there is nothing to show.
+bool ImageReadersPresent() {
+    const auto formats = QImageReader::supportedImageFormats();
+    return formats.contains("png") && formats.contains("gif");
+}
+
+class GameApp final : public StartupEnvironment, public ShutdownEnvironment, public WindowOpener {
+public:
+    explicit GameApp(const GameOptions& options) : options_(options), random_(options.seed.value_or(SeedFromTime())) {
+        frontend_.Attach(game_);
+        sound_.Attach(game_);
+    }
+
+    int Run();
+
+    // StartupEnvironment
+    ScreenFacts Screen() override;
+    void Wait(int milliseconds) override { clock_.Sleep(milliseconds); }
+    // Looking for updates comes with the online part of the game; until then start-up does not look.
+    void StartUpdateCheck() override {}
+    void LoadSoundConfig() override { sound_.LoadSoundConfig(); }
+    void InitAudio() override { sound_.InitAudio(); }
+    bool SoundEnabled() override { return sound_.soundEnabled(); }
+    // Qt's image readers are part of the program; RunGame checked them before anything else.
+    void StartImageLibrary() override {}
+    void LoadMainWindow() override;
+    // The event list has no window yet; its entries are kept and written to the log all the same.
+    void LoadEventLogWindow() override {}
+    bool InitOpenGL() override;
+    void StartMusic() override;
+    void LoadAmbience() override { sound_.LoadAmbience(); }
+    void ShowSoundState(bool enabled) override { mainWindow_->ShowSoundState(enabled); }
+    void ShowMainWindow() override;
+    void ShowOptionsDialog() override { Open(GameWindow::Options); }
+
+    // ShutdownEnvironment
+    void FadeOutMusic(int milliseconds) override;
+    void CloseAllWindows() override;
+    void ReleaseGraphics() override;
+    void FreeAudio() override;
+    bool StartProgram(const std::string& commandLine) override;
+    void RestartProgram(bool portable) override;
+
+    // WindowOpener
+    bool Available(GameWindow window) const override;
+    void Open(GameWindow window) override;
+
+private:
+    bool ChooseAndMakeFolders(const CommandLineWords& words);
+    bool TakeInstanceLock();
+    void WatchForEndSignals();
+    void ScheduleScreenshot();
+    void RunMainLoop();
+
+    GameOptions options_;
+    FrontendQt frontend_;
+    MixingAudioLibrary audioLibrary_;
+    SoundSystem sound_{audioLibrary_};
+    SystemClockQt clock_;
+    SeededRandom random_;
+    ShellOpenQt shell_;
+    Game game_{Ports{frontend_, sound_, clock_, random_, shell_}};
+
+    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<FrmStartup> startup_;
+    std::unique_ptr<FrmSpielfeld> mainWindow_;
+    QPointer<FrmOptionen> options_dialog_;
+    QTimer musicTimer_;
+    QTimer signalTimer_;
+};
+
+bool GameApp::ChooseAndMakeFolders(const CommandLineWords& words) {
+    const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    game_.folders = ChooseFolders(ProgramFolderFor(ExecutableFolder()), XdgDataHome(), documents, words);
+    const auto failure = CreateFolders(game_.folders);
+    if (!failure) return true;
+    // The game still runs; it only cannot keep its settings and savegames there.
+    ShowGameMessageBox(game_, nullptr,
+                       "Der Ordner \"" + failure->folder.string() + "\" konnte nicht angelegt werden (" +
+                           failure->error.message() + ")." + kLineBreak +
+                           "Einstellungen und Spielstände können nicht gespeichert werden.",
+                       kStyleExclamation, "Velmora");
+    return false;
+}
+
+bool GameApp::TakeInstanceLock() {
+    const auto path = game_.folders.dataFolder / "velmora.lock";
+    instanceLock_ = std::make_unique<QLockFile>(QString::fromStdString(path.string()));
+    instanceLock_->setStaleLockTime(0);
+    if (instanceLock_->tryLock(options_.restarted ? kRestartLockWaitMs : 0)) return true;
+    // Only another running game holding the lock ends this one; a folder that cannot hold a lock file
+    // does not keep the player from playing.
+    return instanceLock_->error() != QLockFile::LockFailedError;
+}
+
+ScreenFacts GameApp::Screen() {
+    ScreenFacts facts;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return facts;
+    facts.width = screen->geometry().width();
+    facts.height = screen->geometry().height();
+    facts.twipsPerPixelX = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchX());
+    facts.twipsPerPixelY = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchY());
+    return facts;
+}
+
+void GameApp::LoadMainWindow() {
+    mainWindow_ = std::make_unique<FrmSpielfeld>(game_, *this, [this] { return sound_.soundEnabled(); });
+    if (options_.windowSize.isValid()) mainWindow_->resize(options_.windowSize);
+    frontend_.SetMainWindow(mainWindow_.get());
+}
+
+bool GameApp::InitOpenGL() {
+    std::string error;
+    mainWindow_->Surface().create();
+    if (mainWindow_->Surface().InitOpenGL(error)) return true;
+    frontend_.ShowMessage("OpenGL konnte nicht initialisiert werden." + kLineBreak + error + kLineBreak +
+                              "Ohne OpenGL kann das Spielfeld nicht gezeichnet werden.",
+                          kStyleCritical, "Velmora");
+    return false;
+}
+
+void GameApp::StartMusic() {
+    sound_.Music().BuildPlaylist();
+    sound_.Music().NextTrack();
+    musicTimer_.setInterval(kMusicTimerMs);
+    QObject::connect(&musicTimer_, &QTimer::timeout, [this] { sound_.Music().MusicTimerTick(); });
+    musicTimer_.start();
+}
+
+void GameApp::ShowMainWindow() {
+    if (startup_) startup_->close();
+    mainWindow_->show();
+    mainWindow_->FocusPlayField();
+}
+
+void GameApp::FadeOutMusic(int milliseconds) {
+    if (sound_.soundEnabled()) sound_.Music().FadeOutMusic(static_cast<uint32_t>(milliseconds));
+}
+
+void GameApp::CloseAllWindows() {
+    musicTimer_.stop();
+    frontend_.CloseManager();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
+}
+
+void GameApp::ReleaseGraphics() {
+    if (mainWindow_) mainWindow_->Surface().Release();
+}
+
+void GameApp::FreeAudio() {
+    sound_.StopAmbience();
+    sound_.FreeAudio();
+}
+
+bool GameApp::StartProgram(const std::string& commandLine) {
+    QStringList parts = QProcess::splitCommand(QString::fromStdString(commandLine));
+    if (parts.isEmpty()) return false;
+    const QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts);
+}
+
+void GameApp::RestartProgram(bool portable) {
+    QStringList arguments{"--restarted"};
+    if (portable) arguments << "PORTABLE";
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+bool GameApp::Available(GameWindow window) const {
+    return window == GameWindow::NewHotel || window == GameWindow::Options;
+}
+
+void GameApp::Open(GameWindow window) {
+    switch (window) {
+    case GameWindow::NewHotel: {
+        FrmNewHotel dialog(game_, *this, mainWindow_.get());
+        dialog.Run();
+        break;
+    }
+    case GameWindow::Options:
+        if (!options_dialog_)
+            options_dialog_ =
+                new FrmOptionen(game_, sound_.soundEnabled() ? &sound_ : nullptr, *this, mainWindow_.get());
+        options_dialog_->ShowOptions();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameApp::WatchForEndSignals() {
+    std::signal(SIGTERM, RequestEnd);
+    std::signal(SIGINT, RequestEnd);
+    signalTimer_.setInterval(kSignalPollMs);
+    QObject::connect(&signalTimer_, &QTimer::timeout, [this] {
+        if (!endRequestedBySignal) return;
+        // Ended from outside (the session logs out, Ctrl+C): no question, but the hotel is saved.
+        game_.state.quitRequested = 1;
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    signalTimer_.start();
+}
+
+void GameApp::ScheduleScreenshot() {
+    if (options_.screenshotFile.empty()) return;
+    QTimer::singleShot(kScreenshotDelayMs, mainWindow_.get(), [this] {
+        mainWindow_->Screenshot().save(QString::fromStdString(options_.screenshotFile));
+        game_.state.quitRequested = 1;
+    });
+}
+
+void GameApp::RunMainLoop() {
+    FrameClock frameClock;
+    frameClock.lastTick = clock_.TickCount();
+    while (game_.state.quitRequested == 0)
+        RunMainLoopPass(game_, frameClock);
+}
+
+int GameApp::Run() {
+    const CommandLineWords words = ParseCommandLineWords(options_.commandLine);
+    ChooseAndMakeFolders(words);
+    if (!TakeInstanceLock()) return 0;
+    if (!ImageReadersPresent()) {
+        ShowGameMessageBox(game_, nullptr,
+                           "Die Bildformate PNG und GIF werden nicht unterstützt. Ohne sie können die Spielgrafiken "
+                           "nicht geladen werden. Bitte installiere die Bildformate von Qt 6 (Paket libqt6gui6).",
+                           kStyleCritical, "Velmora");
+        return 1;
+    }
+    game_.startupLog.Open(game_.folders.dataFolder);
+    startup_ = std::make_unique<FrmStartup>(game_);
+    game_.startupLog.SetWindowSink([this](const std::string& line) {
+        startup_->AddLine(line);
+        QCoreApplication::processEvents();
+    });
+    startup_->show();
+    WatchForEndSignals();
+
+    if (RunStartupSequence(game_, *this, words, ReadProcessorMhz()) == StartupOutcome::Running) {
+        ScheduleScreenshot();
+        GreetOnFirstStart(game_, *this);
+        RunMainLoop();
+    }
+    game_.state.quitRequested = 1;
+    game_.startupLog.SetWindowSink(nullptr);
+    Shutdown(game_, *this);
+    return 0;
+}
+
+} // namespace
+
+int RunGame(const GameOptions& options) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    GameApp app(options);
+    return app.Run();
+}
+
+} // namespace velmora

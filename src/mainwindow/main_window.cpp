@@ -1,0 +1,514 @@
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "base/ini_file.h"
+#include "base/text.h"
+#include "core/game.h"
+#include "graphics/play_field_surface_window.h"
+#include "hotel/build_mode.h"
+#include "mainwindow/window_opener.h"
+#include "mainwindow/window_support_qt.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kWindowName = "frmSpielfeld";
+// A command that must wait for the running tick asks again after this long.
+constexpr int kTickRetryMs = 20;
+constexpr int kMouseOutIntervalMs = 500;
+// The position display fills the 1350 twips before the horizontal scroll bar.
+constexpr int kPositionWidth = 90;
+constexpr int kSpeedSliderWidth = 110;
+constexpr int kStartWidth = 1024;
+constexpr int kStartHeight = 720;
+constexpr char kEscape = 27;
+
+const char* CursorSection(PlayFieldCursor cursor) {
+    switch (cursor) {
+    case PlayFieldCursor::Hand:
+        return "hand";
+    case PlayFieldCursor::Build:
+        return "build";
+    case PlayFieldCursor::Demolish:
+        return "demolish";
+    case PlayFieldCursor::Normal:
+        return "normal";
+    }
+    return "normal";
+}
+
+} // namespace
+
+template <class Handler> void FrmSpielfeld::Handle(Handler&& handler) {
+    Trapped(game_, kWindowName, std::forward<Handler>(handler));
+}
+
+FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool()> soundRunning)
+    : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game) {
+    setObjectName(kWindowName);
+    setWindowIcon(GameIcon(game_));
+    setMinimumWidth(kMinimumWindowWidth);
+    resize(kStartWidth, kStartHeight);
+    CreateMenus();
+    CreateToolbar();
+    CreatePlayField();
+    CreateStatusBar();
+    SetPlayFieldCursor(PlayFieldCursor::Normal);
+    SetStatusText("");
+    UpdateTitle();
+    RefreshCommandStates();
+}
+
+FrmSpielfeld::~FrmSpielfeld() = default;
+
+// ---------------------------------------------------------------- menus
+
+void FrmSpielfeld::CreateMenus() {
+    for (const Menu& menu : kMenus) {
+        QMenu* qmenu = menuBar()->addMenu(ToQt(menu.caption));
+        for (int i = 0; i < menu.count; ++i) {
+            const MenuEntry& entry = menu.entries[static_cast<std::size_t>(i)];
+            QAction* action = qmenu->addAction(ToQt(entry.caption));
+            if (*entry.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            const MenuCommand command = entry.command;
+            connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
+            menuActions_.push_back({command, action});
+            if (entry.separatorAfter) qmenu->addSeparator();
+        }
+        if (std::string(menu.caption) == "&Spiel") {
+            CreateSpeedMenu(qmenu);
+            buildMenu_ = new QMenu(ToQt(kBuildMenuCaption), this);
+            menuBar()->addMenu(buildMenu_);
+        }
+        if (std::string(menu.caption) == "&?") helpMenu_ = qmenu;
+    }
+    if (helpMenu_) {
+        connect(helpMenu_, &QMenu::aboutToShow, this, [this] {
+            for (const MenuAction& entry : menuActions_)
+                if (entry.command == MenuCommand::Help) entry.action->setEnabled(commands_.HelpAvailable());
+        });
+    }
+    RebuildBuildMenu();
+}
+
+void FrmSpielfeld::CreateSpeedMenu(QMenu* gameMenu) {
+    speedMenu_ = gameMenu->addMenu(ToQt(kSpeedMenuCaption));
+    speedGroup_ = new QActionGroup(this);
+    for (int level = 0; level < static_cast<int>(kSpeedCaptions.size()); ++level) {
+        QAction* action = speedMenu_->addAction(ToQt(kSpeedCaptions[static_cast<std::size_t>(level)]));
+        action->setCheckable(true);
+        speedGroup_->addAction(action);
+        mnuSetSpeed_[static_cast<std::size_t>(level)] = action;
+        connect(action, &QAction::triggered, this, [this, level] { Handle([&] { commands_.MenuSpeed(level); }); });
+    }
+    connect(speedMenu_, &QMenu::aboutToShow, this, [this] { SetSpeedControls(game_.state.speedLevel); });
+}
+
+void FrmSpielfeld::RebuildBuildMenu() {
+    if (!buildMenu_) return;
+    buildMenu_->clear();
+    for (std::size_t n = 1; n < game_.buildMenu.size(); ++n) {
+        const BuildMenuEntry& entry = game_.buildMenu[n];
+        if (entry.caption == "-") {
+            buildMenu_->addSeparator();
+            continue;
+        }
+        QAction* action = buildMenu_->addAction(ToQt(entry.caption));
+        action->setVisible(entry.visible);
+        const int index = static_cast<int>(n);
+        connect(action, &QAction::triggered, this,
+                [this, index] { Handle([&] { BuildMenuEntryClicked(game_, index); }); });
+    }
+    QAction* roomHelp = buildMenu_->addAction(ToQt(kRoomHelpCaption));
+    connect(roomHelp, &QAction::triggered, this, [this] { Handle([&] { commands_.Menu(MenuCommand::RoomHelp); }); });
+}
+
+// ---------------------------------------------------------------- toolbar
+
+void FrmSpielfeld::CreateToolbar() {
+    game_.startupLog.Write("Mausrad aktivieren...");
+    tbToolbar_ = addToolBar("tbToolbar");
+    tbToolbar_->setObjectName("tbToolbar");
+    tbToolbar_->setMovable(false);
+    tbToolbar_->setFloatable(false);
+    tbToolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbToolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (int position = 1; position <= static_cast<int>(kToolbar.size()); ++position) {
+        const ToolbarButton& button = kToolbar[static_cast<std::size_t>(position - 1)];
+        if (!*button.caption) {
+            tbToolbar_->addSeparator();
+            continue;
+        }
+        QAction* action = tbToolbar_->addAction(ToQt(button.caption));
+        action->setToolTip(ToQt(button.tooltip));
+        action->setObjectName(QString("tb") + button.caption);
+        toolbarActions_[static_cast<std::size_t>(position - 1)] = action;
+        connect(action, &QAction::triggered, this, [this, position] { RunToolbarCommand(position); });
+        if (QWidget* widget = tbToolbar_->widgetForAction(action)) {
+            widget->setProperty("toolbarPosition", position);
+            widget->installEventFilter(this);
+        }
+    }
+    game_.startupLog.Write("Bereite Icons vor...");
+    LoadToolbarPictures();
+    tmrMouseOut_.setInterval(kMouseOutIntervalMs);
+    connect(&tmrMouseOut_, &QTimer::timeout, this, [this] { ToolbarHoverCheck(); });
+}
+
+void FrmSpielfeld::LoadToolbarPictures() {
+    for (std::size_t i = 0; i < kToolbar.size(); ++i) {
+        if (!toolbarActions_[i]) continue;
+        const std::string number = std::to_string(kToolbar[i].picture);
+        const QPixmap normal = GamePicture(game_, "btn/" + number + ".gif");
+        const QPixmap highlighted = GamePicture(game_, "btn/" + number + "b.gif");
+        if (normal.isNull() || highlighted.isNull()) {
+            LogError(game_, kWindowName, TrappedError{53, "Datei nicht gefunden: Data/Images/btn/" + number + ".gif"});
+            continue;
+        }
+        QIcon icon;
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(highlighted, QIcon::Active);
+        toolbarActions_[i]->setIcon(icon);
+    }
+    if (!toolbarActions_[0] || toolbarActions_[0]->icon().isNull()) return;
+    tbToolbar_->setIconSize(toolbarActions_[0]->icon().availableSizes().value(0, QSize(32, 32)));
+}
+
+void FrmSpielfeld::ToolbarHover(int position) {
+    SetStatusText(kToolbar[static_cast<std::size_t>(position - 1)].tooltip);
+    tmrMouseOut_.start();
+}
+
+void FrmSpielfeld::ToolbarHoverCheck() {
+    const QRect toolbarOnScreen(tbToolbar_->mapToGlobal(QPoint(0, 0)), tbToolbar_->size());
+    if (toolbarOnScreen.contains(QCursor::pos())) return;
+    tmrMouseOut_.stop();
+    SetStatusText("");
+}
+
+// ---------------------------------------------------------------- play field
+
+void FrmSpielfeld::CreatePlayField() {
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    surface_ = new PlayFieldSurfaceWindow();
+    surface_->onKeyPress = [this](QKeyEvent* event) { KeyTyped(event); };
+    picSpielfeld_ = QWidget::createWindowContainer(surface_, central);
+    picSpielfeld_->setObjectName("picSpielfeld");
+    picSpielfeld_->setFocusPolicy(Qt::StrongFocus);
+    picSpielfeld_->setMinimumSize(1, 1);
+
+    vScroll1_ = new QScrollBar(Qt::Vertical, central);
+    vScroll1_->setObjectName("VScroll1");
+    // The top of the bar is the highest floor.
+    vScroll1_->setInvertedAppearance(true);
+    vScroll1_->setInvertedControls(true);
+    hScroll1_ = new QScrollBar(Qt::Horizontal, central);
+    hScroll1_->setObjectName("HScroll1");
+    posAnzeige_ = new QLabel(central);
+    posAnzeige_->setObjectName("PosAnzeige");
+    posAnzeige_->setFixedWidth(kPositionWidth);
+    posAnzeige_->setAlignment(Qt::AlignCenter);
+    posAnzeige_->setToolTip(ToQt(kPositionTooltip));
+    posAnzeige_->setFrameShape(QFrame::StyledPanel);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(0);
+    bottom->addWidget(posAnzeige_);
+    bottom->addWidget(hScroll1_, 1);
+    grid->addWidget(picSpielfeld_, 0, 0);
+    grid->addWidget(vScroll1_, 0, 1);
+    grid->addLayout(bottom, 1, 0);
+    setCentralWidget(central);
+
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int column) {
+        game_.viewColumn = static_cast<int16_t>(column);
+        game_.frontend.RenderScene(true);
+    });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int floor) {
+        game_.viewFloor = static_cast<int16_t>(floor);
+        game_.frontend.RenderScene(true);
+    });
+}
+
+void FrmSpielfeld::UpdateScrollRanges() {
+    const ScrollRanges r = ScrollRangesFor(picSpielfeld_->width(), picSpielfeld_->height());
+    const QSignalBlocker blockH(hScroll1_), blockV(vScroll1_);
+    hScroll1_->setRange(r.columnMinimum, std::max(r.columnMinimum, r.columnMaximum));
+    hScroll1_->setPageStep(r.columnLargeChange);
+    hScroll1_->setSingleStep(r.columnSmallChange);
+    vScroll1_->setRange(r.floorBottom, std::max(r.floorBottom, r.floorTop));
+    vScroll1_->setPageStep(r.floorLargeChange);
+    vScroll1_->setSingleStep(r.floorSmallChange);
+    hScroll1_->setValue(game_.viewColumn);
+    vScroll1_->setValue(game_.viewFloor);
+}
+
+void FrmSpielfeld::SetPlayFieldCursor(PlayFieldCursor cursor) {
+    const auto ini = game_.folders.programFolder / "Data" / "Images" / "cursors.ini";
+    const char* section = CursorSection(cursor);
+    const QPixmap picture = GamePicture(game_, IniRead(ini, section, "file", ""));
+    if (picture.isNull()) {
+        surface_->setCursor(cursor == PlayFieldCursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return;
+    }
+    surface_->setCursor(QCursor(picture, IniReadInt(ini, section, "hotx", 0), IniReadInt(ini, section, "hoty", 0)));
+}
+
+void FrmSpielfeld::FocusPlayField() {
+    activateWindow();
+    picSpielfeld_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- status bar
+
+void FrmSpielfeld::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setSizeGripEnabled(true);
+
+    auto* textPanel = new QWidget(bar);
+    auto* textLayout = new QHBoxLayout(textPanel);
+    textLayout->setContentsMargins(2, 0, 2, 0);
+    statusPicture_ = new QLabel(textPanel);
+    statusPicture_->setObjectName("StatusPicture");
+    statusText_ = new QLabel(textPanel);
+    statusText_->setObjectName("StatusText");
+    statusText_->setMinimumWidth(1);
+    textLayout->addWidget(statusPicture_);
+    textLayout->addWidget(statusText_, 1);
+    bar->addWidget(textPanel, 1);
+
+    prgSaveProgress_ = new QProgressBar(bar);
+    prgSaveProgress_->setObjectName("prgSaveProgress");
+    prgSaveProgress_->setMaximumWidth(160);
+    prgSaveProgress_->setTextVisible(false);
+    prgSaveProgress_->hide();
+    bar->addWidget(prgSaveProgress_);
+
+    hotelNamePanel_ = new QLabel("Hotel-Name", bar);
+    hotelNamePanel_->setObjectName("HotelNamePanel");
+    bar->addPermanentWidget(hotelNamePanel_);
+    bar->addPermanentWidget(new QLabel(ToQt(kSpeedPanelText), bar));
+
+    sldSpeed_ = new QSlider(Qt::Horizontal, bar);
+    sldSpeed_->setObjectName("sldSpeed");
+    sldSpeed_->setRange(0, 3);
+    sldSpeed_->setPageStep(1);
+    sldSpeed_->setTickPosition(QSlider::TicksBelow);
+    sldSpeed_->setFixedWidth(kSpeedSliderWidth);
+    sldSpeed_->installEventFilter(this);
+    connect(sldSpeed_, &QSlider::valueChanged, this,
+            [this](int level) { Handle([&] { commands_.SliderMoved(level); }); });
+    bar->addPermanentWidget(sldSpeed_);
+
+    soundPanel_ = new QToolButton(bar);
+    soundPanel_->setObjectName("SoundPanel");
+    soundPanel_->setAutoRaise(true);
+    soundPanel_->setToolTip(ToQt(kSoundPanelTooltip));
+    connect(soundPanel_, &QToolButton::clicked, this, [this] {
+        CommandResult result;
+        Handle([&] { result = commands_.SoundPanelClicked(soundRunning_ && soundRunning_()); });
+        Carry(result, {});
+    });
+    bar->addPermanentWidget(soundPanel_);
+    ShowSoundState(false);
+}
+
+void FrmSpielfeld::SetStatusText(const std::string& text) {
+    statusText_->setText(ToQt(text));
+    statusPicture_->setPixmap(text.empty() ? QPixmap() : GamePicture(game_, "Misc/status_info.png"));
+}
+
+void FrmSpielfeld::UpdateTitle() {
+    setWindowTitle(ToQt(WindowTitle(game_.state.hotelName)));
+    const std::string name = Trim(game_.state.hotelName);
+    hotelNamePanel_->setText(ToQt(name.empty() ? std::string("Kein Hotel geladen") : name));
+}
+
+void FrmSpielfeld::SetSpeedControls(int level) {
+    for (std::size_t i = 0; i < mnuSetSpeed_.size(); ++i)
+        mnuSetSpeed_[i]->setChecked(static_cast<int>(i) == level);
+    const QSignalBlocker block(sldSpeed_);
+    sldSpeed_->setValue(level);
+}
+
+void FrmSpielfeld::SetSaveProgress(int value, int maximum) {
+    if (value < 0 || maximum <= 0) {
+        prgSaveProgress_->hide();
+        return;
+    }
+    prgSaveProgress_->setRange(0, maximum);
+    prgSaveProgress_->setValue(std::min(value, maximum));
+    prgSaveProgress_->show();
+}
+
+void FrmSpielfeld::ShowSoundState(bool enabled) {
+    const QPixmap picture = GamePicture(game_, enabled ? "Misc/sound_on.png" : "Misc/sound_off.png");
+    soundPanel_->setIcon(QIcon(picture));
+    if (!picture.isNull()) soundPanel_->setIconSize(picture.size());
+}
+
+// ---------------------------------------------------------------- commands
+
+void FrmSpielfeld::SetGameCommandsEnabled(bool enabled) {
+    gameCommandsEnabled_ = enabled;
+    RefreshCommandStates();
+}
+
+void FrmSpielfeld::RefreshCommandStates() {
+    for (const MenuAction& entry : menuActions_) {
+        const auto window = WindowOfMenu(entry.command);
+        const bool available = !window || opener_.Available(*window);
+        entry.action->setEnabled(available && (gameCommandsEnabled_ || !MenuNeedsGame(entry.command)));
+    }
+    for (int position = 1; position <= static_cast<int>(toolbarActions_.size()); ++position) {
+        QAction* action = toolbarActions_[static_cast<std::size_t>(position - 1)];
+        if (!action) continue;
+        const auto window = WindowOfToolbar(position);
+        const bool available = !window || opener_.Available(*window);
+        action->setEnabled(available && (gameCommandsEnabled_ || !ToolbarNeedsGame(position)));
+    }
+    speedMenu_->setEnabled(gameCommandsEnabled_);
+    buildMenu_->setEnabled(gameCommandsEnabled_);
+    sldSpeed_->setEnabled(gameCommandsEnabled_);
+}
+
+void FrmSpielfeld::Carry(const CommandResult& result, const std::function<void()>& again) {
+    switch (result.action) {
+    case WindowAction::None:
+        break;
+    case WindowAction::Open:
+        Handle([&] {
+            if (opener_.Available(result.window)) opener_.Open(result.window);
+        });
+        break;
+    case WindowAction::BuildMenuAtMouse:
+        PopUpBuildMenu(QCursor::pos());
+        break;
+    case WindowAction::BuildMenuBelowButton:
+        if (QWidget* button = tbToolbar_->widgetForAction(toolbarActions_[10]))
+            PopUpBuildMenu(button->mapToGlobal(QPoint(0, button->height())));
+        break;
+    case WindowAction::SlideInfoBar:
+        if (onSlideInfoBar) onSlideInfoBar();
+        break;
+    case WindowAction::Close:
+        close();
+        break;
+    case WindowAction::WaitForTick:
+        if (again) QTimer::singleShot(kTickRetryMs, this, again);
+        break;
+    }
+    if (result.redrawScene) game_.frontend.RenderScene(true);
+}
+
+void FrmSpielfeld::RunMenuCommand(MenuCommand command) {
+    CommandResult result;
+    Handle([&] { result = commands_.Menu(command); });
+    Carry(result, [this, command] { RunMenuCommand(command); });
+}
+
+void FrmSpielfeld::RunToolbarCommand(int position) {
+    CommandResult result;
+    Handle([&] { result = commands_.Toolbar(position); });
+    Carry(result, [this, position] { RunToolbarCommand(position); });
+}
+
+void FrmSpielfeld::PopUpBuildMenu(QPoint globalPosition) {
+    if (buildMenu_->isEnabled()) buildMenu_->popup(globalPosition);
+}
+
+void FrmSpielfeld::KeyTyped(QKeyEvent* event) {
+    char key = 0;
+    if (event->key() == Qt::Key_Escape) {
+        key = kEscape;
+    } else if (event->key() == Qt::Key_AsciiCircum || event->key() == Qt::Key_Dead_Circumflex) {
+        key = '^';
+    } else {
+        const QString text = event->text();
+        if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() > 0x7e) return;
+        key = static_cast<char>(text[0].unicode());
+    }
+    CommandResult result;
+    Handle([&] { result = commands_.Key(key); });
+    Carry(result, {});
+}
+
+// ---------------------------------------------------------------- window events
+
+void FrmSpielfeld::keyPressEvent(QKeyEvent* event) {
+    KeyTyped(event);
+    QMainWindow::keyPressEvent(event);
+}
+
+void FrmSpielfeld::closeEvent(QCloseEvent* event) {
+    if (game_.state.quitRequested != 0) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    // Closing while a tick runs would save a half-ticked game: ask once the tick has returned.
+    if (commands_.ClosingMustWait()) {
+        QTimer::singleShot(kTickRetryMs, this, &QWidget::close);
+        return;
+    }
+    bool confirmed = false;
+    Handle([&] { confirmed = commands_.ConfirmClosing(); });
+    if (confirmed) game_.state.quitRequested = 1;
+}
+
+void FrmSpielfeld::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    UpdateScrollRanges();
+}
+
+void FrmSpielfeld::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) onActivated();
+}
+
+bool FrmSpielfeld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sldSpeed_ && event->type() == QEvent::MouseButtonRelease) Handle([&] { commands_.SliderClicked(); });
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        const QVariant position = watched->property("toolbarPosition");
+        if (position.isValid()) ToolbarHover(position.toInt());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QImage FrmSpielfeld::Screenshot() {
+    QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage field = surface_->Grab();
+    if (!field.isNull()) {
+        QPainter painter(&image);
+        const qreal ratio = image.devicePixelRatio();
+        painter.drawImage(QRectF(picSpielfeld_->mapTo(this, QPoint(0, 0)), picSpielfeld_->size()), field,
+                          QRectF(QPointF(0, 0), QSizeF(field.size()) / ratio * ratio));
+    }
+    return image;
+}
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+// frmSpielfeld: the game's one main window with its menus, the toolbar, the play field with its scroll
+// bars and position display, and the status bar with the speed slider. What a command does is
+// MainWindowCommands' business; the window builds its controls from the tables there, carries out the
+// command's answer (open a window, pop up the build menu, close) and shows what the game tells it.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/frontend.h"
+#include "mainwindow/main_window_commands.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollBar;
+class QSlider;
+class QToolBar;
+class QToolButton;
+
+namespace velmora {
+
+class Game;
+class PlayFieldSurfaceWindow;
+class WindowOpener;
+
+class FrmSpielfeld : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads the window without showing it; writes its start-up lines.
+    FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool()> soundRunning);
+    ~FrmSpielfeld() override;
+
+    PlayFieldSurfaceWindow& Surface() { return *surface_; }
+    MainWindowCommands& Commands() { return commands_; }
+
+    void SetStatusText(const std::string& text);
+    void UpdateTitle();
+    void SetSpeedControls(int level);
+    void RebuildBuildMenu();
+    void SetGameCommandsEnabled(bool enabled);
+    // Menus and buttons follow the windows that exist and whether a hotel runs.
+    void RefreshCommandStates();
+    void SetSaveProgress(int value, int maximum);
+    void ShowSoundState(bool enabled);
+    void FocusPlayField();
+    void SetPlayFieldCursor(PlayFieldCursor cursor);
+    // The whole window as the player sees it, the OpenGL play field included.
+    QImage Screenshot();
+
+    // The info bar's slide (the play field's business) and what activation unloads.
+    std::function<void()> onSlideInfoBar;
+    std::function<void()> onActivated;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct MenuAction {
+        MenuCommand command;
+        QAction* action;
+    };
+
+    void CreateMenus();
+    void CreateSpeedMenu(QMenu* gameMenu);
+    void CreateToolbar();
+    void CreatePlayField();
+    void CreateStatusBar();
+    void LoadToolbarPictures();
+    // Runs a handler under the window's error trap.
+    template <class Handler> void Handle(Handler&& handler);
+    // Carries out what a command answered; again gives the same command once more (after a tick).
+    void Carry(const CommandResult& result, const std::function<void()>& again);
+    void RunMenuCommand(MenuCommand command);
+    void RunToolbarCommand(int position);
+    void KeyTyped(QKeyEvent* event);
+    void ToolbarHover(int position);
+    void ToolbarHoverCheck();
+    void UpdateScrollRanges();
+    void PopUpBuildMenu(QPoint globalPosition);
+
+    Game& game_;
+    WindowOpener& opener_;
+    std::function<bool()> soundRunning_;
+    MainWindowCommands commands_;
+    bool gameCommandsEnabled_ = false;
+
+    std::vector<MenuAction> menuActions_;
+    QMenu* buildMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* speedMenu_ = nullptr;
+    QActionGroup* speedGroup_ = nullptr;
+    std::array<QAction*, 4> mnuSetSpeed_{};
+
+    QToolBar* tbToolbar_ = nullptr;
+    std::array<QAction*, 15> toolbarActions_{};
+    QTimer tmrMouseOut_;
+
+    PlayFieldSurfaceWindow* surface_ = nullptr;
+    QWidget* picSpielfeld_ = nullptr;
+    QScrollBar* hScroll1_ = nullptr;
+    QScrollBar* vScroll1_ = nullptr;
+    QLabel* posAnzeige_ = nullptr;
+
+    QLabel* statusPicture_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QLabel* hotelNamePanel_ = nullptr;
+    QSlider* sldSpeed_ = nullptr;
+    QToolButton* soundPanel_ = nullptr;
+    QProgressBar* prgSaveProgress_ = nullptr;
+};
+
+} // namespace velmora

@@ -10,6 +10,9 @@ struct Session {
     bool glReady = false;         // set just before the OpenGL set-up
     bool startupFinished = false; // the start-up window is gone; status lines go to the log file only
     bool shutdownInProgress = false;
+    // The player (closing question answered Yes) or the desktop (logging out) asked the program to end:
+    // the main loop stops and the shutdown runs, saving as usual.
+    bool endRequested = false;
     bool abortedByError = false; // the error prompt's "Abbrechen" ended the program
     std::string pendingCommand;  // a program the live update wants run after the exit
     int tickDepth = 0;           // ticks running now (the check-in and the inspection nest them)

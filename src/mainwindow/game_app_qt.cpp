@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <pthread.h>
 
 #include "audio/backend/mixing_audio_library.h"
 #include "audio/sound_system.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/platform_ports_qt.h"
 #include "mainwindow/startup_window.h"
 #include "mainwindow/window_opener.h"
+#include "persistence/savegame_format.h"
 #include "shell/message_box_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/settings_store.h"
@@ -107,6 +109,9 @@ private:
     void WatchForEndSignals();
     void ScheduleScreenshot();
     void RunMainLoop();
+    void LoadRequestedSavegame();
+    // The end of a screenshot run: windows, drawing and sound go, nothing is written.
+    void EndWithoutSaving();
 
     GameOptions options_;
     FrontendQt frontend_;
@@ -246,13 +251,22 @@ void GameApp::Open(GameWindow window) {
 }
 
 void GameApp::WatchForEndSignals() {
-    std::signal(SIGTERM, RequestEnd);
-    std::signal(SIGINT, RequestEnd);
+    // A program started by another may inherit these signals blocked; the game must hear them.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGINT);
+    pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
     signalTimer_.setInterval(kSignalPollMs);
     QObject::connect(&signalTimer_, &QTimer::timeout, [this] {
         if (!endRequestedBySignal) return;
         // Ended from outside (the session logs out, Ctrl+C): no question, but the hotel is saved.
-        game_.state.quitRequested = 1;
+        game_.session.endRequested = true;
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     signalTimer_.start();
@@ -262,14 +276,27 @@ void GameApp::ScheduleScreenshot() {
     if (options_.screenshotFile.empty()) return;
     QTimer::singleShot(kScreenshotDelayMs, mainWindow_.get(), [this] {
         mainWindow_->Screenshot().save(QString::fromStdString(options_.screenshotFile));
-        game_.state.quitRequested = 1;
+        game_.session.endRequested = true;
     });
+}
+
+void GameApp::LoadRequestedSavegame() {
+    if (options_.loadFile.empty()) return;
+    const LoadResult result = LoadGame(game_, options_.loadFile);
+    if (!result.ok && !result.message.empty()) frontend_.ShowMessage(result.message, kStyleExclamation, "Velmora");
+}
+
+void GameApp::EndWithoutSaving() {
+    CloseAllWindows();
+    ReleaseGraphics();
+    FreeAudio();
+    game_.startupLog.Close();
 }
 
 void GameApp::RunMainLoop() {
     FrameClock frameClock;
     frameClock.lastTick = clock_.TickCount();
-    while (game_.state.quitRequested == 0)
+    while (game_.state.quitRequested == 0 && !game_.session.endRequested)
         RunMainLoopPass(game_, frameClock);
 }
 
@@ -294,12 +321,16 @@ int GameApp::Run() {
     WatchForEndSignals();
 
     if (RunStartupSequence(game_, *this, words, ReadProcessorMhz()) == StartupOutcome::Running) {
+        LoadRequestedSavegame();
         ScheduleScreenshot();
         GreetOnFirstStart(game_, *this);
         RunMainLoop();
     }
-    game_.state.quitRequested = 1;
     game_.startupLog.SetWindowSink(nullptr);
+    if (!options_.screenshotFile.empty()) {
+        EndWithoutSaving();
+        return 0;
+    }
     Shutdown(game_, *this);
     return 0;
 }

@@ -16,7 +16,9 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     // Started again by an update or a shutdown's restart: waits for the ending instance to let go.
     bool restarted = false;
-    // Takes a picture of the main window once the game runs, then ends the game the normal way.
+    // A savegame to start with instead of the automatic one.
+    std::string loadFile;
+    // Takes a picture of the main window once the game runs, then ends without saving anything.
     std::string screenshotFile;
     QSize windowSize;
 };

@@ -465,7 +465,8 @@ void FrmSpielfeld::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmSpielfeld::closeEvent(QCloseEvent* event) {
-    if (game_.state.quitRequested != 0) {
+    // The shutdown closes every window; a window the player already agreed to close goes without asking.
+    if (game_.state.quitRequested != 0 || game_.session.endRequested) {
         event->accept();
         return;
     }
@@ -477,7 +478,7 @@ void FrmSpielfeld::closeEvent(QCloseEvent* event) {
     }
     bool confirmed = false;
     Handle([&] { confirmed = commands_.ConfirmClosing(); });
-    if (confirmed) game_.state.quitRequested = 1;
+    if (confirmed) game_.session.endRequested = true;
 }
 
 void FrmSpielfeld::resizeEvent(QResizeEvent* event) {

@@ -9,18 +9,20 @@
 
 namespace {
 
-constexpr const char* kUsage = "Aufruf: velmora [Optionen] [PORTABLE] [LINUX] [RESET] [UPDATE] [NOCHECK] [NOSOUND]\n"
-                               "\n"
-                               "  PORTABLE        Einstellungen und Spielstände im Programmordner (portable-settings)\n"
-                               "  RESET           alle Einstellungen zurücksetzen\n"
-                               "  NOCHECK         beim Start nicht nach Updates suchen\n"
-                               "  NOSOUND         ohne Ton spielen\n"
-                               "\n"
-                               "  --seed N                 Zufallszahlen aus Startwert N (wiederholbare Läufe)\n"
-                               "  --screenshot DATEI       Bild des Hauptfensters als PNG speichern, dann beenden\n"
-                               "  --size BREITExHÖHE       Größe des Hauptfensters, z. B. 1024x700\n"
-                               "  --version                Version ausgeben\n"
-                               "  --help                   diese Hilfe\n";
+constexpr const char* kUsage =
+    "Aufruf: velmora [Optionen] [PORTABLE] [LINUX] [RESET] [UPDATE] [NOCHECK] [NOSOUND]\n"
+    "\n"
+    "  PORTABLE        Einstellungen und Spielstände im Programmordner (portable-settings)\n"
+    "  RESET           alle Einstellungen zurücksetzen\n"
+    "  NOCHECK         beim Start nicht nach Updates suchen\n"
+    "  NOSOUND         ohne Ton spielen\n"
+    "\n"
+    "  --seed N                 Zufallszahlen aus Startwert N (wiederholbare Läufe)\n"
+    "  --load DATEI             mit diesem Spielstand beginnen\n"
+    "  --screenshot DATEI       Bild des Hauptfensters als PNG speichern, dann ohne Speichern beenden\n"
+    "  --size BREITExHÖHE       Größe des Hauptfensters, z. B. 1024x700\n"
+    "  --version                Version ausgeben\n"
+    "  --help                   diese Hilfe\n";
 
 bool ParseSize(const char* text, QSize& size) {
     int width = 0, height = 0;
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
         }
         if (argument == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (argument == "--load" && hasValue) {
+            options.loadFile = argv[++i];
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshotFile = argv[++i];
         } else if (argument == "--size" && hasValue) {

@@ -1,0 +1,110 @@
+// The game itself, started as a player starts it, on the X server of the tests: one instance at a
+// time, and a hotel that survives quitting and starting again.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/text.h"
+#include "persistence/savegame_format.h"
+#include "support/qt_test_support.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartMs = 60000;
+constexpr int kEndMs = 30000;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameProcessTest : public ::testing::Test {
+protected:
+    testing::TemporaryHome home;
+
+    void SetUp() override {
+        if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X server";
+    }
+    fs::path StartLog() const { return home.DataFolder() / "start.log"; }
+    fs::path Autosave() const { return home.DataFolder() / "Save" / "autosave.sav"; }
+
+    void Start(QProcess& game) {
+        fs::remove(StartLog()); // the last run's lines must not pass for this one's
+        game.setProgram(QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "velmora").string()));
+        game.setArguments({"NOCHECK", "NOSOUND"});
+        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        game.start();
+        ASSERT_TRUE(game.waitForStarted(kEndMs));
+    }
+    // Until the start-up's last line stands in start.log.
+    bool Loaded(QProcess& game) {
+        return QTest::qWaitFor(
+            [&] {
+                return game.state() == QProcess::Running &&
+                       ReadText(StartLog()).find("Velmora wurde erfolgreich geladen.") != std::string::npos;
+            },
+            kStartMs);
+    }
+    // Ended as the desktop ends a program when the player logs out.
+    static void EndBySignal(QProcess& game) {
+        game.terminate();
+        ASSERT_TRUE(game.waitForFinished(kEndMs));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+    }
+    void WriteAutosave(const std::string& hotelName) {
+        testing::TestGame t;
+        t.game.folders.dataFolder = home.DataFolder();
+        t.game.folders.saveFolder = home.DataFolder() / "Save";
+        fs::create_directories(t.game.folders.saveFolder);
+        t.Found(2, 1, hotelName);
+        ASSERT_TRUE(SaveGame(t.game, Autosave()));
+    }
+    std::string AutosaveHotel() {
+        testing::TestGame t;
+        t.game.folders.saveFolder = home.DataFolder() / "Save";
+        if (!LoadGame(t.game, Autosave()).ok) return "";
+        return Trim(t.game.state.hotelName);
+    }
+};
+
+TEST_F(GameProcessTest, ASecondGameEndsAtOnceAndTheFirstPlaysOn) {
+    QProcess first, second;
+    Start(first);
+    ASSERT_TRUE(Loaded(first));
+    Start(second);
+    ASSERT_TRUE(second.waitForFinished(kEndMs));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EndBySignal(first);
+    EXPECT_NE(ReadText(home.DataFolder() / "settings.ini").find("AppStarted=1"), std::string::npos);
+}
+
+TEST_F(GameProcessTest, QuittingSavesTheHotelAndTheNextStartRestoresIt) {
+    WriteAutosave("Haus Test");
+    const auto written = fs::last_write_time(Autosave());
+    for (int run = 0; run < 2; ++run) {
+        QProcess game;
+        Start(game);
+        ASSERT_TRUE(Loaded(game));
+        EndBySignal(game);
+        // Only a restored hotel is written again at the end.
+        EXPECT_GT(fs::last_write_time(Autosave()), written) << "run " << run << ":\n" << ReadText(StartLog());
+        EXPECT_EQ(AutosaveHotel(), "Haus Test") << "run " << run;
+        EXPECT_TRUE(fs::exists(home.DataFolder() / "settings.ini"));
+    }
+}
+
+} // namespace
+} // namespace velmora

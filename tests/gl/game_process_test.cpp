@@ -83,6 +83,15 @@ TEST_F(GameProcessTest, ASecondGameEndsAtOnceAndTheFirstPlaysOn) {
     QProcess first, second;
     Start(first);
     ASSERT_TRUE(Loaded(first));
+    // The main window writes its own lines while it loads, between the start-up's.
+    const std::string log = ReadText(StartLog());
+    std::size_t at = 0;
+    for (const char* line :
+         {"Programmoberfläche wird vorbereitet...", "Mausrad aktivieren...", "Bereite Icons vor...",
+          "Lade Logfile-Fenster...", "OpenGL wird initialisiert...", "Velmora wurde erfolgreich geladen."}) {
+        at = log.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << " missing or out of order in:\n" << log;
+    }
     Start(second);
     ASSERT_TRUE(second.waitForFinished(kEndMs));
     EXPECT_EQ(second.exitCode(), 0);

@@ -109,6 +109,10 @@ struct PauseCase {
     int32_t speedWhileOpen;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* out) {
+    *out << "PauseDialogs=" << c.pauseDialogs << " speed " << c.speedBefore << " -> " << c.speedWhileOpen;
+}
+
 class OptionsPauseTest : public OptionsFormTest, public ::testing::WithParamInterface<PauseCase> {};
 
 TEST_P(OptionsPauseTest, PausesWhileOpenAndResumesOnLosingTheFocus) {

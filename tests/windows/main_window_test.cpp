@@ -97,6 +97,10 @@ struct KeyCase {
     std::vector<GameWindow> opened;
 };
 
+void PrintTo(const KeyCase& keyCase, std::ostream* out) {
+    *out << '"' << keyCase.keys << '"';
+}
+
 class MainWindowKeyTest : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(MainWindowKeyTest, ACharacterKeyOpensItsWindowOnlyWithARunningHotel) {

@@ -45,12 +45,15 @@ bool PlayFieldSurfaceWindow::MakeCurrent() {
     return context_ && isExposed() && context_->makeCurrent(this);
 }
 
+bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
+    return context_ && context_->makeCurrent(this);
+}
+
 void PlayFieldSurfaceWindow::DrawFrame() {
-    QOpenGLFunctions* gl = context_->functions();
     const qreal ratio = devicePixelRatio();
-    gl->glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-    gl->glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 1.0f);
-    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetUpGL(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    context_->functions()->glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 0.0f);
+    ClearScene();
 }
 
 void PlayFieldSurfaceWindow::Present() {
@@ -76,6 +79,7 @@ QImage PlayFieldSurfaceWindow::Grab() {
 
 void PlayFieldSurfaceWindow::Release() {
     if (!context_) return;
+    if (context_->makeCurrent(this)) ReleaseGraphics(graphics_);
     context_->doneCurrent();
     context_.reset();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "graphics/graphics_set_gl.h"
+
 class QOpenGLContext;
 class QKeyEvent;
 
@@ -30,8 +32,11 @@ public:
     void Present();
     // The last frame as the player sees it (for screenshots and tests); a null image before the first.
     QImage Grab();
-    // Frees the context; later frames draw nothing.
+    // Frees the textures and the context; later frames draw nothing.
     void Release();
+    // Makes the context current for loading textures (also while the window is hidden).
+    bool MakeCurrentForLoading();
+    GraphicsSet& Graphics() { return graphics_; }
 
     std::function<void(QKeyEvent*)> onKeyPress;
 
@@ -45,6 +50,7 @@ private:
     void DrawFrame();
 
     std::unique_ptr<QOpenGLContext> context_;
+    GraphicsSet graphics_;
 };
 
 } // namespace velmora

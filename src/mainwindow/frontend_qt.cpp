@@ -90,6 +90,12 @@ void FrontendQt::FocusMainWindow() {
     if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->FocusPlayField();
 }
 
+void FrontendQt::LoadLandscape(const std::string& setName) {
+    if (!mainWindow_ || !game_->session.glReady) return;
+    PlayFieldSurfaceWindow& surface = mainWindow_->Surface();
+    if (surface.MakeCurrentForLoading()) LoadBackgroundSet(*game_, surface.Graphics(), setName);
+}
+
 void FrontendQt::RunStarInspectionWindow() {
     // Until the inspection has a window of its own, its stages are told in the game's message box, one
     // after another, so the month still ends with the inspection, its taxes and its report.

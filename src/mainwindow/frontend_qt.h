@@ -51,7 +51,7 @@ public:
     void RedrawPlacementPreview() override;
     void RedrawDemolishHover() override;
     void FocusMainWindow() override;
-    void LoadLandscape(const std::string&) override {}
+    void LoadLandscape(const std::string& setName) override;
 
     void RunStarInspectionWindow() override;
     void ShowFoodOrderWindow() override {}

@@ -173,8 +173,9 @@ void GameApp::LoadMainWindow() {
 
 bool GameApp::InitOpenGL() {
     std::string error;
-    mainWindow_->Surface().create();
-    if (mainWindow_->Surface().InitOpenGL(error)) return true;
+    PlayFieldSurfaceWindow& surface = mainWindow_->Surface();
+    surface.create();
+    if (surface.InitOpenGL(error) && surface.MakeCurrentForLoading()) return LoadGraphics(game_, surface.Graphics());
     frontend_.ShowMessage("OpenGL konnte nicht initialisiert werden." + kLineBreak + error + kLineBreak +
                               "Ohne OpenGL kann das Spielfeld nicht gezeichnet werden.",
                           kStyleCritical, "Velmora");

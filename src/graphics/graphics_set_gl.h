@@ -1,0 +1,37 @@
+// The play field's pictures as textures: the room pictures named by graphics.ini, the info bar's icons,
+// and the landscape set with its strip. Loaded once when the drawing surface is set up; the landscape
+// follows the hotel.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/graphics_files.h"
+#include "graphics/textures_gl.h"
+
+namespace velmora {
+
+class Game;
+
+struct GraphicsSet {
+    std::vector<TextureInfo> roomTextures;
+    std::array<TextureInfo, 3> alphaTextures;
+    std::array<TextureInfo, 2> arrowTextures, starTextures, warnTextures, checkTextures, bminimapTextures,
+        stoppuhrTextures;
+    TextureInfo tutorialTexture, mapFrameTexture, clockTexture;
+    TextureInfo backgroundTexture, backgroundInfoTexture;
+    BackgroundSetSettings background;
+    std::string loadedBackgroundSet;
+};
+
+// Every texture of the set, with a status line per room picture. False when the game cannot go on: the
+// player has been told why.
+bool LoadGraphics(Game& game, GraphicsSet& set);
+// Loads the named landscape set, or reloads the current one for an empty name; the same name again does
+// nothing. A picture that cannot be loaded is reported once and leaves the landscape empty.
+void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& name);
+// Frees every texture and list of the set.
+void ReleaseGraphics(GraphicsSet& set);
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+// OpenGL textures with their ready-made quad lists, and the small drawing primitives the play field is
+// built from. Everything here needs the play field's context to be current.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace velmora {
+
+struct TextureInfo {
+    uint32_t texId = 0;                  // 0: not loaded
+    uint32_t listId = 0;                 // the quad's display list, 0: none
+    int32_t width = 0, height = 0;       // the picture
+    int32_t texWidth = 0, texHeight = 0; // the uploaded texture
+    int16_t centred = 0;
+};
+
+// Decodes the picture, keys out the colour (0xRRGGBB) if one is given, places it in its texture and uploads
+// it. A picture that cannot be read, or has no pixels, leaves texId 0 and returns false.
+bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool centre, bool smooth,
+                 std::optional<uint32_t> colourKey);
+// Records the picture upright with its top-left corner at the current origin into a new list.
+bool MakeQuadList(TextureInfo& texture);
+void DeleteTexture(TextureInfo& texture);
+
+// A 2-D projection in window pixels (y downwards), z from -256 to 256, textures and blending on.
+void SetUpGL(int width, int height);
+void ClearScene();
+
+void DrawTextureRotated(const TextureInfo& texture, int32_t x, int32_t y, int16_t z, double alpha, double angle,
+                        double scale);
+void DrawTextureFull(const TextureInfo& texture, int32_t x, int32_t y, int16_t z, double alpha, double angle,
+                     double scale, bool centreTexture);
+// The picture stretched into the cell box (0, 0)-(120, 40) at the current transformation.
+void DrawTextureBox(const TextureInfo& texture);
+
+} // namespace velmora

@@ -50,10 +50,15 @@ bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
 }
 
 void PlayFieldSurfaceWindow::DrawFrame() {
-    const qreal ratio = devicePixelRatio();
-    SetUpGL(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-    context_->functions()->glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 0.0f);
-    ClearScene();
+    SetUpGL(width(), height(), devicePixelRatio());
+    scene_.DrawFrame();
+}
+
+void PlayFieldSurfaceWindow::RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade,
+                                         bool present) {
+    if (!MakeCurrentForLoading()) return;
+    scene_.Compile(graphics_, items, view, nightShade);
+    if (present) Present();
 }
 
 void PlayFieldSurfaceWindow::Present() {
@@ -79,7 +84,10 @@ QImage PlayFieldSurfaceWindow::Grab() {
 
 void PlayFieldSurfaceWindow::Release() {
     if (!context_) return;
-    if (context_->makeCurrent(this)) ReleaseGraphics(graphics_);
+    if (context_->makeCurrent(this)) {
+        scene_.Release();
+        ReleaseGraphics(graphics_);
+    }
     context_->doneCurrent();
     context_.reset();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "graphics/graphics_set_gl.h"
+#include "graphics/scene_renderer_gl.h"
 
 class QOpenGLContext;
 class QKeyEvent;
@@ -30,6 +31,8 @@ public:
     bool Ready() const { return context_ != nullptr; }
     // Draws a frame now and shows it (nothing while the window is hidden or not set up).
     void Present();
+    // Compiles the scene anew; with present the frame is shown at once.
+    void RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade, bool present);
     // The last frame as the player sees it (for screenshots and tests); a null image before the first.
     QImage Grab();
     // Frees the textures and the context; later frames draw nothing.
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<QOpenGLContext> context_;
     GraphicsSet graphics_;
+    SceneRenderer scene_;
 };
 
 } // namespace velmora

@@ -125,10 +125,10 @@ void DeleteTexture(TextureInfo& t) {
     t.listId = 0;
 }
 
-void SetUpGL(int width, int height) {
+void SetUpGL(int width, int height, double ratio) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, static_cast<int>(width * ratio), static_cast<int>(height * ratio));
     glOrtho(0, width, height, 0, -kDepth, kDepth);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -24,8 +24,9 @@ bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool c
 bool MakeQuadList(TextureInfo& texture);
 void DeleteTexture(TextureInfo& texture);
 
-// A 2-D projection in window pixels (y downwards), z from -256 to 256, textures and blending on.
-void SetUpGL(int width, int height);
+// A 2-D projection in window pixels (y downwards), z from -256 to 256, textures and blending on. The
+// viewport covers the surface's device pixels (ratio device pixels per window pixel).
+void SetUpGL(int width, int height, double ratio = 1);
 void ClearScene();
 
 void DrawTextureRotated(const TextureInfo& texture, int32_t x, int32_t y, int16_t z, double alpha, double angle,

@@ -55,7 +55,7 @@ void FrontendQt::Present() {
 }
 
 void FrontendQt::RenderScene(bool present) {
-    if (present) Present();
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RenderScene(present);
 }
 
 void FrontendQt::RedrawOverlay() {

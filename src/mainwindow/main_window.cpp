@@ -24,6 +24,7 @@
 #include "base/text.h"
 #include "core/game.h"
 #include "graphics/play_field_surface_window.h"
+#include "graphics/scene_layout.h"
 #include "hotel/build_mode.h"
 #include "mainwindow/window_opener.h"
 #include "mainwindow/window_support_qt.h"
@@ -229,7 +230,9 @@ void FrmSpielfeld::CreatePlayField() {
     hScroll1_->setObjectName("HScroll1");
     posAnzeige_ = new QLabel(central);
     posAnzeige_->setObjectName("PosAnzeige");
-    posAnzeige_->setFixedWidth(kPositionWidth);
+    // Wide enough for the longest position the grid has.
+    posAnzeige_->setFixedWidth(std::max(
+        kPositionWidth, posAnzeige_->fontMetrics().horizontalAdvance(ToQt(PositionDisplayText(100, 100))) + 12));
     posAnzeige_->setAlignment(Qt::AlignCenter);
     posAnzeige_->setToolTip(ToQt(kPositionTooltip));
     posAnzeige_->setFrameShape(QFrame::StyledPanel);
@@ -264,6 +267,22 @@ void FrmSpielfeld::UpdateScrollRanges() {
     vScroll1_->setSingleStep(r.floorSmallChange);
     hScroll1_->setValue(game_.viewColumn);
     vScroll1_->setValue(game_.viewFloor);
+}
+
+void FrmSpielfeld::RenderScene(bool present) {
+    if (!game_.tables.decorationsReady || game_.session.shutdownInProgress || !surface_->Ready()) return;
+    const SceneView view = ClampSceneView(game_, picSpielfeld_->width(), picSpielfeld_->height());
+    posAnzeige_->setText(ToQt(PositionDisplayText(game_.viewFloor, game_.viewColumn)));
+    {
+        // Moving the bars to the view must not render again.
+        const QSignalBlocker blockH(hScroll1_), blockV(vScroll1_);
+        hScroll1_->setValue(game_.viewColumn);
+        vScroll1_->setValue(game_.viewFloor);
+    }
+    const GraphicsSet& graphics = surface_->Graphics();
+    const SceneSettings settings{static_cast<int>(graphics.roomTextures.size()), graphics.background.height,
+                                 graphics.background.foreground};
+    surface_->RenderScene(ComposeScene(game_, view, settings), view, NightShade(game_.state, game_.tables), present);
 }
 
 void FrmSpielfeld::SetPlayFieldCursor(PlayFieldCursor cursor) {
@@ -484,6 +503,7 @@ void FrmSpielfeld::closeEvent(QCloseEvent* event) {
 void FrmSpielfeld::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     UpdateScrollRanges();
+    RenderScene(true);
 }
 
 void FrmSpielfeld::changeEvent(QEvent* event) {

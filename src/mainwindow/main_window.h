@@ -52,6 +52,8 @@ public:
     void ShowSoundState(bool enabled);
     void FocusPlayField();
     void SetPlayFieldCursor(PlayFieldCursor cursor);
+    // Lays the scene out for the current view and size and compiles it; with present it is shown at once.
+    void RenderScene(bool present);
     // The whole window as the player sees it, the OpenGL play field included.
     QImage Screenshot();
 

@@ -1,0 +1,72 @@
+// What the play field shows, decided without OpenGL: the view clamped to the grid, and for every visible
+// cell the pictures to draw (room texture by code and state, construction sites by progress, the cinema's
+// shows, locks, clouds, the landscape strip, ground decorations, the shade beyond the bought land), in
+// drawing order; and the night shade. The GL code only draws this list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Game;
+struct HotelGrid;
+struct GameState;
+struct Tables;
+
+inline constexpr int kCellWidth = 120;
+inline constexpr int kCellHeight = 40;
+
+struct SceneView {
+    int visibleColumns = 0;
+    int visibleFloors = 0;
+    int baseY = 0; // the play field's height: the bottom row's bottom edge
+};
+
+// The view for a play field of this many pixels; clamps game.viewColumn and game.viewFloor in place.
+SceneView ClampSceneView(Game& game, int width, int height);
+
+struct SceneItem {
+    enum class Kind : uint8_t { Room, Landscape, DarkCell };
+    Kind kind = Kind::Room;
+    int16_t texture = 0; // Room: index into the room textures
+    int32_t x = 0;       // top-left corner in play-field pixels
+    int32_t y = 0;
+    int16_t z = 0;
+    float alpha = 1; // white at this opacity (DarkCell: black)
+};
+
+// Cells covered by a bigger room drawn from another cell (a cinema's four, a sports hall's right half),
+// for floors lowFloor .. 100 and columns -1 .. lastColumn + 1. Outside that, nothing is marked.
+class CoverMarks {
+public:
+    CoverMarks(int lowFloor, int lastColumn);
+    bool Marked(int floor, int column) const;
+    void Mark(int floor, int column);
+
+private:
+    int Index(int floor, int column) const;
+    int lowFloor_, lastColumn_;
+    std::vector<int16_t> marks_;
+};
+// Scans from the top floor down and from column 1 right: a cinema (20) covers its right, lower and
+// lower-right cells, a sports hall (21) its right cell; covered cells spread nothing.
+void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastColumn);
+
+struct SceneSettings {
+    int textureCount = 0;         // room textures loaded (graphics.ini's names)
+    int16_t backgroundHeight = 0; // the landscape set's floor of the strip's top, plus one
+    bool backgroundForeground = true;
+};
+
+std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, const SceneSettings& settings);
+
+// The darkening at this time of day: 0 by day, growing to 0.5 over the three dusk hours, falling over the
+// two dawn hours. Any hour and minute are safe (the console can set 25:98).
+double NightShade(const GameState& state, const Tables& tables);
+
+// "Position: U2 / 0" for the position display.
+std::string PositionDisplayText(int16_t viewFloor, int16_t viewColumn);
+
+} // namespace velmora

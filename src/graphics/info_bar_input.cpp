@@ -25,7 +25,6 @@ constexpr int kArrowSlideMs = 300;
 
 constexpr int kLeftBit = 1;
 constexpr int kRightBit = 2;
-constexpr int16_t kTrue = -1;
 
 // The map shows one pixel per cell, floor 100 in its first row.
 constexpr int kMapLeft = 42, kMapTop = 201, kMapTopFloor = 100;
@@ -110,6 +109,19 @@ void InfoBar::OpenMinimapWindow(InfoBarResult& r) {
     ExitBuildModes(game_);
     r.action = InfoBarAction::OpenWindow;
     r.window = GameWindow::Minimap;
+}
+
+const RoomInfoLayout* InfoBar::Panel() const {
+    return state_.panel && !game_.infoSubject.empty() ? &*state_.panel : nullptr;
+}
+
+std::vector<OverlayItem> InfoBar::Layout(const TextWidth& textWidth) const {
+    return LayoutInfoBar(game_, state_, field_, textWidth);
+}
+
+std::vector<OverlayItem> InfoBar::Selection() const {
+    const RoomInfoLayout* panel = Panel();
+    return panel ? SelectionItems(game_, panel->panel, field_.height) : std::vector<OverlayItem>{};
 }
 
 // ---------------------------------------------------------------- hover
@@ -331,8 +343,8 @@ InfoBar::Flow InfoBar::TutorialButton(const MouseEvent& e, InfoBarResult& r) {
 
 // Only a panel with a lock box has one to click; elsewhere its strip belongs to the panel.
 InfoBar::Flow InfoBar::LockBox(const MouseEvent& e, InfoBarResult& r) {
-    if (!state_.panel || game_.infoSubject.empty() || !state_.panel->panel.lockable) return Flow::Next;
-    if (!e.In(state_.panel->LockRegion())) return Flow::Next;
+    const RoomInfoLayout* panel = Panel();
+    if (!panel || !panel->panel.lockable || !e.In(panel->LockRegion())) return Flow::Next;
     r.handPointer = true;
     if (e.isMove) {
         Status(kLockStatus);
@@ -340,14 +352,14 @@ InfoBar::Flow InfoBar::LockBox(const MouseEvent& e, InfoBarResult& r) {
     }
     if (e.Release()) {
         Sound("Mouseover.wav");
-        ToggleRoomLock(game_, state_.panel->panel);
+        ToggleRoomLock(game_, panel->panel);
         r.redrawBar = true;
     }
     return Flow::ToArrow;
 }
 
 InfoBar::Flow InfoBar::Panel(const MouseEvent& e, InfoBarResult& r) {
-    if (!state_.panel || game_.infoSubject.empty() || !e.In(state_.panel->PanelRegion())) return Flow::Next;
+    if (!Panel() || !e.In(Panel()->PanelRegion())) return Flow::Next;
     r.handPointer = true;
     if (e.isMove) {
         Status(kPanelStatus);

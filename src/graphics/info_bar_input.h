@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "graphics/info_bar_layout.h"
 #include "graphics/room_info_layout.h"
@@ -84,9 +85,16 @@ public:
     // bar lets its panel go and slides out when the panel had slid it in.
     InfoBarResult RoomInfoClosed();
 
+    // The panel shown now, if any: it goes with the subject, whoever cleared that.
+    const RoomInfoLayout* Panel() const;
     // infoPanelTop and infoPanelHeight; 0 while no panel is shown.
-    int PanelTop() const { return state_.panel ? state_.panel->top : 0; }
-    int PanelHeight() const { return state_.panel ? state_.panel->height : 0; }
+    int PanelTop() const { return Panel() ? Panel()->top : 0; }
+    int PanelHeight() const { return Panel() ? Panel()->height : 0; }
+
+    // What to draw: the bar with its panel (over everything), and the shown room's highlight on the scene
+    // (over the scene and its night shade, under the bar).
+    std::vector<OverlayItem> Layout(const TextWidth& textWidth) const;
+    std::vector<OverlayItem> Selection() const;
 
 private:
     struct Slide {

@@ -1,11 +1,14 @@
 #include "graphics/play_field_surface_window.h"
 
 #include <QExposeEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
+#include <QWheelEvent>
 
 namespace velmora {
 
@@ -52,6 +55,7 @@ bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
 void PlayFieldSurfaceWindow::DrawFrame() {
     SetUpGL(width(), height(), devicePixelRatio());
     scene_.DrawFrame();
+    DrawSceneItems(graphics_, selection_);
 }
 
 void PlayFieldSurfaceWindow::RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade,
@@ -74,7 +78,8 @@ QImage PlayFieldSurfaceWindow::Grab() {
     DrawFrame();
     const qreal ratio = devicePixelRatio();
     const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
-    QImage image(w, h, QImage::Format_RGBA8888);
+    // The frame's alpha is whatever the clear left; on screen the field is opaque.
+    QImage image(w, h, QImage::Format_RGBX8888);
     QOpenGLFunctions* gl = context_->functions();
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
@@ -102,6 +107,26 @@ void PlayFieldSurfaceWindow::resizeEvent(QResizeEvent*) {
 
 void PlayFieldSurfaceWindow::keyPressEvent(QKeyEvent* event) {
     if (onKeyPress) onKeyPress(event);
+}
+
+void PlayFieldSurfaceWindow::mousePressEvent(QMouseEvent* event) {
+    if (onMouse) onMouse(event);
+}
+
+void PlayFieldSurfaceWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouse) onMouse(event);
+}
+
+void PlayFieldSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (onMouse) onMouse(event);
+}
+
+void PlayFieldSurfaceWindow::wheelEvent(QWheelEvent* event) {
+    if (onWheel) onWheel(event);
+}
+
+void PlayFieldSurfaceWindow::focusOutEvent(QFocusEvent*) {
+    if (onFocusOut) onFocusOut();
 }
 
 } // namespace velmora

@@ -14,6 +14,8 @@
 
 class QOpenGLContext;
 class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 
 namespace velmora {
 
@@ -40,13 +42,23 @@ public:
     // Makes the context current for loading textures (also while the window is hidden).
     bool MakeCurrentForLoading();
     GraphicsSet& Graphics() { return graphics_; }
+    // Drawn over every frame until replaced: the placement preview or the demolish highlight.
+    void SetSelection(std::vector<SceneItem> items) { selection_ = std::move(items); }
 
     std::function<void(QKeyEvent*)> onKeyPress;
+    std::function<void(QMouseEvent*)> onMouse; // presses, moves and releases
+    std::function<void(QWheelEvent*)> onWheel;
+    std::function<void()> onFocusOut;
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool MakeCurrent();
@@ -55,6 +67,7 @@ private:
     std::unique_ptr<QOpenGLContext> context_;
     GraphicsSet graphics_;
     SceneRenderer scene_;
+    std::vector<SceneItem> selection_;
 };
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #include "graphics/room_info_layout.h"
 
+#include <cstdlib>
+
 #include "core/game.h"
+#include "hotel/room_info_subject.h"
 #include "hotel/room_locks.h"
 
 namespace velmora {
@@ -32,6 +35,67 @@ constexpr int kShadowRight = 168;
 constexpr OpenRegion kLockRegionFromBottom{9, -22, 110, -4};
 constexpr int kPanelRegionLeft = 9;
 constexpr int kPanelRegionRight = 177;
+
+// The selection on the scene.
+constexpr int kCellPixelsWide = 120;
+constexpr int kCellPixelsHigh = 40;
+constexpr Rgba kSelectedRoomColour{1, 1, 1, 0.3};
+constexpr double kRadiusNearOpacity = 0.5;
+constexpr double kRadiusFade = 0.3;
+// Column 1 above the ground floor counts as the advertising sign: never highlighted.
+constexpr int kSignColumn = 1;
+
+// Cells a guest room could still take or already is.
+bool GuestRoomGround(int code) {
+    return code == kUntouchedGround || code == kEmptyAir || (code >= kSingleRoom && code <= kSuite) ||
+           code == kEmptyRoom;
+}
+
+// A cell's code as the highlight sees it: a site counts as the room it becomes.
+int HighlightCode(const HotelGrid& grid, int floor, int column) {
+    if (column == kSignColumn && floor > 0) return kBillboardPseudo;
+    const int code = grid.roomGrid(floor, column);
+    if (code != kConstructionSite) return code;
+    const int k = grid.siteGrid(floor, column);
+    return k >= 1 && k <= grid.SiteCount() ? grid.constructionSites[k].roomCode : code;
+}
+
+OverlayItem CellBox(int x, int y, int width, int height, Rgba colour) {
+    OverlayItem quad;
+    quad.kind = OverlayItem::Kind::Quad;
+    quad.x = x;
+    quad.y = y;
+    quad.x2 = x + width;
+    quad.y2 = y + height;
+    quad.colour = colour;
+    return quad;
+}
+
+// The selected room's top-left cell: a site is named by its record, which knows where it starts.
+Cell SelectedCell(const Game& game, const RoomInfoPanel& panel) {
+    const int k = SubjectSite(game.infoSubject);
+    if (panel.code == kConstructionSite && k >= 1 && k <= game.grid.SiteCount()) {
+        const ConstructionSite& site = game.grid.constructionSites[k];
+        return {site.topFloor, site.leftColumn};
+    }
+    return {panel.floor, panel.column};
+}
+
+void AddRadius(const Game& game, Cell room, int fieldHeight, std::vector<OverlayItem>& items) {
+    const int r = RoomRadius(game.grid, room.floor, room.column);
+    if (r <= 0) return;
+    for (int dx = -r; dx <= r; ++dx) {
+        for (int dy = -r; dy <= r; ++dy) {
+            const int c = room.column + dx, f = room.floor + dy;
+            if ((dx == 0 && dy == 0) || c < 1 || c > kMaxColumn || f < 0 || f > kMaxFloor) continue;
+            if (!GuestRoomGround(HighlightCode(game.grid, f, c))) continue;
+            const double a = kRadiusNearOpacity - (std::abs(dx) + std::abs(dy)) / (2.0 * r) * kRadiusFade;
+            items.push_back(CellBox((c - game.viewColumn) * kCellPixelsWide,
+                                    fieldHeight + (game.viewFloor - f) * kCellPixelsHigh - kCellPixelsHigh,
+                                    kCellPixelsWide, kCellPixelsHigh, {0, 0.5, 0, a}));
+        }
+    }
+}
 
 // The next character's first byte: blanks are single bytes, but a text must never be measured with half
 // a character at its end.
@@ -156,6 +220,17 @@ std::vector<OverlayItem> RoomInfoItems(const RoomInfoLayout& layout, int barOffs
         items.push_back(PanelPicture(OverlayItem::Kind::Picture, box, x0, layout.Bottom() - kLockBoxFromBottom));
         items.push_back(PanelText(kLockText, false, x0 + kLockTextLeft, layout.Bottom() - kLockTextFromBottom));
     }
+    return items;
+}
+
+std::vector<OverlayItem> SelectionItems(const Game& game, const RoomInfoPanel& panel, int fieldHeight) {
+    std::vector<OverlayItem> items;
+    if (game.infoSubject.empty()) return items;
+    const Cell room = SelectedCell(game, panel);
+    AddRadius(game, room, fieldHeight, items);
+    items.push_back(CellBox((room.column - game.viewColumn) * kCellPixelsWide,
+                            fieldHeight + (game.viewFloor - room.floor - 1) * kCellPixelsHigh,
+                            panel.width * kCellPixelsWide, panel.height * kCellPixelsHigh, kSelectedRoomColour));
     return items;
 }
 

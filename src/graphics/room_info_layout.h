@@ -1,6 +1,6 @@
 // The room information panel inside the info bar: the body wrapped to the panel's width, the panel's
-// height and place, what it draws, the lock box with its hit region, and the lock box's click. The texts
-// come from ShowRoomInfo; this only lays them out.
+// height and place, what it draws, the lock box with its hit region, the lock box's click, and the
+// highlight of the shown room on the scene. The texts come from ShowRoomInfo; this only lays them out.
 #pragma once
 
 #include <string>
@@ -55,6 +55,11 @@ RoomInfoLayout LayoutRoomInfo(const RoomInfoPanel& panel, bool smallMap, const T
 
 // What the panel draws for a bar at that slide offset; the lock box ticked when locked.
 std::vector<OverlayItem> RoomInfoItems(const RoomInfoLayout& layout, int barOffset, bool locked);
+
+// The highlight over the scene while a panel is shown: a faint white box over the room or construction
+// site, and green boxes, fading outwards, over the cells within its amenity radius that a guest room could
+// still use (ground, air, guest rooms, empty rooms). Play-field pixels of a field fieldHeight pixels high.
+std::vector<OverlayItem> SelectionItems(const Game& game, const RoomInfoPanel& panel, int fieldHeight);
 
 // Whether the panel's room is locked now (its top-left cell decides for a cinema or sports hall).
 bool RoomLocked(const Game& game, const RoomInfoPanel& panel);

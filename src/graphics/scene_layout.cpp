@@ -176,7 +176,7 @@ void AddCellExtras(const Game& game, int floor, int column, int x, int y, bool m
     }
     if (column == 0 && floor == 0) scene.Room(52, x, y, 0);
     if (column == landWidth + 1 && floor == 0) scene.Room(34, x, y, 0);
-    if (column >= landWidth + 2) scene.Add({SceneItem::Kind::DarkCell, 0, x, y, 0, kUnboughtShade});
+    if (column >= landWidth + 2) scene.Add({SceneItem::Kind::Box, 0, x, y, 0, kUnboughtShade});
     if (floor <= kTopFloor && column >= 1 && column <= 100 && InGrid(floor, column) &&
         game.grid.lockedGrid(floor, column) != 0 && !marked && lockIcon)
         scene.Room(kLockTexture, x, y, 0, kLockAlpha);

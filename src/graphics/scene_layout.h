@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "hotel/hotel_grid.h"
+
 namespace velmora {
 
 class Game;
-struct HotelGrid;
 struct GameState;
 struct Tables;
-
-inline constexpr int kCellWidth = 120;
-inline constexpr int kCellHeight = 40;
 
 struct SceneView {
     int visibleColumns = 0;
@@ -28,13 +26,16 @@ struct SceneView {
 SceneView ClampSceneView(Game& game, int width, int height);
 
 struct SceneItem {
-    enum class Kind : uint8_t { Room, Landscape, DarkCell };
+    enum class Kind : uint8_t { Room, Landscape, Box };
     Kind kind = Kind::Room;
     int16_t texture = 0; // Room: index into the room textures
     int32_t x = 0;       // top-left corner in play-field pixels
     int32_t y = 0;
     int16_t z = 0;
-    float alpha = 1; // white at this opacity (DarkCell: black)
+    float alpha = 1;            // Room: white at this opacity; Box: its colour's opacity
+    uint32_t rgb = 0;           // Box: 0xRRGGBB
+    int32_t width = kCellWidth; // Box: size in pixels
+    int32_t height = kCellHeight;
 };
 
 // Cells covered by a bigger room drawn from another cell (a cinema's four, a sports hall's right half),

@@ -10,9 +10,9 @@ namespace {
 
 constexpr double kTopZ = 256;
 
-void BlackQuad(double width, double height, double alpha) {
+void ColourQuad(double width, double height, uint32_t rgb, double alpha) {
     glBindTexture(GL_TEXTURE_2D, 0);
-    glColor4d(0, 0, 0, alpha);
+    glColor4d(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
     glBegin(GL_QUADS);
     glVertex2d(0, height);
     glVertex2d(width, height);
@@ -36,8 +36,8 @@ void DrawItem(const GraphicsSet& graphics, const SceneItem& item) {
         glColor4d(1, 1, 1, 1);
         if (graphics.backgroundTexture.listId != 0) glCallList(graphics.backgroundTexture.listId);
         break;
-    case SceneItem::Kind::DarkCell:
-        BlackQuad(kCellWidth, kCellHeight, item.alpha);
+    case SceneItem::Kind::Box:
+        ColourQuad(item.width, item.height, item.rgb, item.alpha);
         break;
     }
 }
@@ -49,6 +49,11 @@ void Renew(uint32_t& list) {
 
 } // namespace
 
+void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
+    for (const SceneItem& item : items)
+        DrawItem(graphics, item);
+}
+
 void SceneRenderer::Compile(const GraphicsSet& graphics, const std::vector<SceneItem>& items, const SceneView& view,
                             double nightShade) {
     Renew(sceneList_);
@@ -57,8 +62,7 @@ void SceneRenderer::Compile(const GraphicsSet& graphics, const std::vector<Scene
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const SceneItem& item : items)
-        DrawItem(graphics, item);
+    DrawSceneItems(graphics, items);
     glEndList();
 
     Renew(frameList_);
@@ -67,7 +71,7 @@ void SceneRenderer::Compile(const GraphicsSet& graphics, const std::vector<Scene
     glCallList(sceneList_);
     glLoadIdentity();
     glTranslated(0, 0, kTopZ);
-    BlackQuad((view.visibleColumns + 1) * kCellWidth, view.baseY, nightShade);
+    ColourQuad((view.visibleColumns + 1) * kCellWidth, view.baseY, 0, nightShade);
     glEndList();
 }
 

@@ -12,6 +12,9 @@ namespace velmora {
 
 struct GraphicsSet;
 
+// Draws the items at once (the placement preview, the demolish highlight over a frame).
+void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items);
+
 class SceneRenderer {
 public:
     void Compile(const GraphicsSet& graphics, const std::vector<SceneItem>& items, const SceneView& view,

@@ -21,6 +21,9 @@ constexpr int kMaxColumn = 100;
 constexpr int kFloorCount = kMaxFloor - kMinFloor + 1;    // 103
 constexpr int kColumnCount = kMaxColumn - kMinColumn + 1; // 102
 constexpr int kCellCount = kFloorCount * kColumnCount;    // 10506
+// One cell of the play field, in pixels.
+inline constexpr int kCellWidth = 120;
+inline constexpr int kCellHeight = 40;
 
 inline bool InGrid(int floor, int column) {
     return floor >= kMinFloor && floor <= kMaxFloor && column >= kMinColumn && column <= kMaxColumn;

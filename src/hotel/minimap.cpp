@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr int kHeaderSize = 14 + 40 + 256 * 4; // file header, information header, palette
 constexpr int kPixelsPerMetre = 2835;          // 72 dpi
-constexpr int kCellWidth = 120;                // play-field pixels per cell
-constexpr int kCellHeight = 40;
 
 void Put16(std::string& out, uint32_t value) {
     out.push_back(static_cast<char>(value & 0xFF));

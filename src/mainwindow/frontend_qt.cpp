@@ -78,12 +78,16 @@ void FrontendQt::SetPlayFieldCursor(PlayFieldCursor cursor) {
     if (mainWindow_) mainWindow_->SetPlayFieldCursor(cursor);
 }
 
+void FrontendQt::SetPreviewBlink(bool running) {
+    if (mainWindow_) mainWindow_->SetPreviewBlink(running);
+}
+
 void FrontendQt::RedrawPlacementPreview() {
-    Present();
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RedrawSelection();
 }
 
 void FrontendQt::RedrawDemolishHover() {
-    Present();
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RedrawSelection();
 }
 
 void FrontendQt::FocusMainWindow() {

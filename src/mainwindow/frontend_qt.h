@@ -47,7 +47,7 @@ public:
     void SetSpeedControls(int level) override;
     void BuildMenuChanged() override;
     void SetPlayFieldCursor(PlayFieldCursor cursor) override;
-    void SetPreviewBlink(bool) override {}
+    void SetPreviewBlink(bool running) override;
     void RedrawPlacementPreview() override;
     void RedrawDemolishHover() override;
     void FocusMainWindow() override;

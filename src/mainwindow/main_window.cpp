@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "base/ini_file.h"
 #include "base/text.h"
@@ -42,6 +44,17 @@ constexpr int kSpeedSliderWidth = 110;
 constexpr int kStartWidth = 1024;
 constexpr int kStartHeight = 720;
 constexpr char kEscape = 27;
+constexpr int kPreviewBlinkMs = 15;
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) return MouseButton::Left;
+    if (button == Qt::RightButton) return MouseButton::Right;
+    return MouseButton::None;
+}
+
+int HeldBits(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0);
+}
 
 const char* CursorSection(PlayFieldCursor cursor) {
     switch (cursor) {
@@ -64,7 +77,7 @@ template <class Handler> void FrmSpielfeld::Handle(Handler&& handler) {
 }
 
 FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool()> soundRunning)
-    : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game) {
+    : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game), input_(game) {
     setObjectName(kWindowName);
     setWindowIcon(GameIcon(game_));
     setMinimumWidth(kMinimumWindowWidth);
@@ -216,6 +229,11 @@ void FrmSpielfeld::CreatePlayField() {
 
     surface_ = new PlayFieldSurfaceWindow();
     surface_->onKeyPress = [this](QKeyEvent* event) { KeyTyped(event); };
+    surface_->onMouse = [this](QMouseEvent* event) { PlayFieldMouse(event); };
+    surface_->onWheel = [this](QWheelEvent* event) { Handle([&] { input_.Wheel(event->angleDelta().y()); }); };
+    surface_->onFocusOut = [this] { Handle([&] { input_.FocusLost(); }); };
+    tmrFadeInOut_.setInterval(kPreviewBlinkMs);
+    connect(&tmrFadeInOut_, &QTimer::timeout, this, [this] { Handle([&] { input_.BlinkTimer(); }); });
     picSpielfeld_ = QWidget::createWindowContainer(surface_, central);
     picSpielfeld_->setObjectName("picSpielfeld");
     picSpielfeld_->setFocusPolicy(Qt::StrongFocus);
@@ -246,14 +264,9 @@ void FrmSpielfeld::CreatePlayField() {
     grid->addLayout(bottom, 1, 0);
     setCentralWidget(central);
 
-    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int column) {
-        game_.viewColumn = static_cast<int16_t>(column);
-        game_.frontend.RenderScene(true);
-    });
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int floor) {
-        game_.viewFloor = static_cast<int16_t>(floor);
-        game_.frontend.RenderScene(true);
-    });
+    const auto scrolled = [this] { Handle([&] { input_.ScrollBarsChanged(hScroll1_->value(), vScroll1_->value()); }); };
+    connect(hScroll1_, &QScrollBar::valueChanged, this, scrolled);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, scrolled);
 }
 
 void FrmSpielfeld::UpdateScrollRanges() {
@@ -271,6 +284,7 @@ void FrmSpielfeld::UpdateScrollRanges() {
 
 void FrmSpielfeld::RenderScene(bool present) {
     if (!game_.tables.decorationsReady || game_.session.shutdownInProgress || !surface_->Ready()) return;
+    input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
     const SceneView view = ClampSceneView(game_, picSpielfeld_->width(), picSpielfeld_->height());
     posAnzeige_->setText(ToQt(PositionDisplayText(game_.viewFloor, game_.viewColumn)));
     {
@@ -282,7 +296,66 @@ void FrmSpielfeld::RenderScene(bool present) {
     const GraphicsSet& graphics = surface_->Graphics();
     const SceneSettings settings{static_cast<int>(graphics.roomTextures.size()), graphics.background.height,
                                  graphics.background.foreground};
+    surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));
     surface_->RenderScene(ComposeScene(game_, view, settings), view, NightShade(game_.state, game_.tables), present);
+}
+
+void FrmSpielfeld::RedrawSelection() {
+    surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), picSpielfeld_->height()));
+    surface_->Present();
+}
+
+void FrmSpielfeld::SetPreviewBlink(bool running) {
+    if (running)
+        tmrFadeInOut_.start();
+    else
+        tmrFadeInOut_.stop();
+}
+
+void FrmSpielfeld::PlayFieldMouse(QMouseEvent* event) {
+    const int x = static_cast<int>(event->position().x()), y = static_cast<int>(event->position().y());
+    PlayFieldReaction reaction;
+    Handle([&] {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            picSpielfeld_->setFocus(Qt::MouseFocusReason);
+            reaction = input_.MouseDown(x, y, ButtonOf(event->button()));
+            break;
+        case QEvent::MouseMove:
+            reaction = input_.MouseMove(x, y, HeldBits(event->buttons()));
+            break;
+        case QEvent::MouseButtonRelease:
+            reaction = input_.MouseUp(x, y, ButtonOf(event->button()));
+            break;
+        default:
+            break;
+        }
+    });
+    CarryPlayField(reaction);
+}
+
+void FrmSpielfeld::CarryPlayField(const PlayFieldReaction& reaction) {
+    if (reaction.popUpBuildMenu) PopUpBuildMenu(QCursor::pos());
+    if (reaction.roomInfo || reaction.roomInfoClosed) RenderScene(true);
+}
+
+bool FrmSpielfeld::ViewKey(QKeyEvent* event) {
+    static const std::array<std::pair<int, FieldKey>, 10> kKeys = {{{Qt::Key_PageUp, FieldKey::PageUp},
+                                                                    {Qt::Key_PageDown, FieldKey::PageDown},
+                                                                    {Qt::Key_Home, FieldKey::Home},
+                                                                    {Qt::Key_End, FieldKey::End},
+                                                                    {Qt::Key_Left, FieldKey::Left},
+                                                                    {Qt::Key_Right, FieldKey::Right},
+                                                                    {Qt::Key_Up, FieldKey::Up},
+                                                                    {Qt::Key_Down, FieldKey::Down},
+                                                                    {Qt::Key_Return, FieldKey::Enter},
+                                                                    {Qt::Key_Enter, FieldKey::Enter}}};
+    for (const auto& [qtKey, key] : kKeys)
+        if (event->key() == qtKey) {
+            Handle([&] { input_.KeyDown(key); });
+            return true;
+        }
+    return false;
 }
 
 void FrmSpielfeld::SetPlayFieldCursor(PlayFieldCursor cursor) {
@@ -461,6 +534,7 @@ void FrmSpielfeld::PopUpBuildMenu(QPoint globalPosition) {
 }
 
 void FrmSpielfeld::KeyTyped(QKeyEvent* event) {
+    if (ViewKey(event)) return;
     char key = 0;
     if (event->key() == Qt::Key_Escape) {
         key = kEscape;
@@ -502,6 +576,7 @@ void FrmSpielfeld::closeEvent(QCloseEvent* event) {
 
 void FrmSpielfeld::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
     UpdateScrollRanges();
     RenderScene(true);
 }

@@ -14,11 +14,13 @@
 
 #include "core/frontend.h"
 #include "mainwindow/main_window_commands.h"
+#include "mainwindow/play_field_input.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QProgressBar;
 class QScrollBar;
 class QSlider;
@@ -54,6 +56,10 @@ public:
     void SetPlayFieldCursor(PlayFieldCursor cursor);
     // Lays the scene out for the current view and size and compiles it; with present it is shown at once.
     void RenderScene(bool present);
+    // The placement preview or the demolish highlight drawn anew over the last frame.
+    void RedrawSelection();
+    void SetPreviewBlink(bool running);
+    PlayFieldInput& Input() { return input_; }
     // The whole window as the player sees it, the OpenGL play field included.
     QImage Screenshot();
 
@@ -91,11 +97,16 @@ private:
     void ToolbarHoverCheck();
     void UpdateScrollRanges();
     void PopUpBuildMenu(QPoint globalPosition);
+    void PlayFieldMouse(QMouseEvent* event);
+    void CarryPlayField(const PlayFieldReaction& reaction);
+    bool ViewKey(QKeyEvent* event);
 
     Game& game_;
     WindowOpener& opener_;
     std::function<bool()> soundRunning_;
     MainWindowCommands commands_;
+    PlayFieldInput input_;
+    QTimer tmrFadeInOut_;
     bool gameCommandsEnabled_ = false;
 
     std::vector<MenuAction> menuActions_;

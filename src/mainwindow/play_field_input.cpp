@@ -423,4 +423,23 @@ void PlayFieldInput::Exposed() {
     if (game_.session.glReady) game_.frontend.RefreshFrame();
 }
 
+std::vector<SceneItem> SelectionItems(const Game& game, const PlacementPreview& preview,
+                                      const DemolishHighlight& highlight, int baseY) {
+    constexpr uint32_t kFits = 0x00FF00, kDoesNotFit = 0xFF0000;
+    std::vector<SceneItem> items;
+    const auto x = [&](const Cell& cell) { return (cell.column - game.viewColumn) * kCellWidth; };
+    const auto y = [&](const Cell& cell) { return baseY + (game.viewFloor - cell.floor - 1) * kCellHeight; };
+    if (preview.visible) {
+        items.push_back(
+            {SceneItem::Kind::Room, static_cast<int16_t>(preview.graphic), x(preview.cell), y(preview.cell)});
+        items.push_back({SceneItem::Kind::Box, 0, x(preview.cell), y(preview.cell), 0,
+                         static_cast<float>(preview.opacity), preview.fits ? kFits : kDoesNotFit,
+                         preview.width * kCellWidth, preview.height * kCellHeight});
+    }
+    if (highlight.visible)
+        items.push_back({SceneItem::Kind::Box, 0, x(highlight.cell), y(highlight.cell), 0,
+                         static_cast<float>(DemolishHighlight::kOpacity), 0});
+    return items;
+}
+
 } // namespace velmora

@@ -10,16 +10,13 @@
 
 #include "core/frontend.h"
 #include "core/input.h"
+#include "graphics/scene_layout.h"
 #include "hotel/hotel_grid.h"
 #include "hotel/room_info.h"
 
 namespace velmora {
 
 class Game;
-
-// Every cell of the play field is this many pixels.
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 40;
 
 // Column offset i (from the left) and row offset j (from the bottom) of a pixel of a play field that is
 // `height` pixels high. The bottom row is anchored at the bottom edge, exactly as the scene draws it;
@@ -84,6 +81,11 @@ struct PlayFieldPointer {
     bool custom = false;
     PlayFieldCursor Shown() const { return custom ? picture : PlayFieldCursor::Normal; }
 };
+
+// What the preview and the highlight draw over the scene's frame in a play field `baseY` pixels high: the
+// room's graphic with a green or red box over its cells, or the black box over the cell to demolish.
+std::vector<SceneItem> SelectionItems(const Game& game, const PlacementPreview& preview,
+                                      const DemolishHighlight& highlight, int baseY);
 
 // The blink of the preview: a triangle wave of 600 ms from the tick counter, as an opacity.
 double PreviewOpacity(uint32_t tickCount);

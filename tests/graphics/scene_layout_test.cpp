@@ -131,7 +131,7 @@ TEST_F(SceneLayoutTest, LandBeyondThePlotIsShadedAndTheFenceAndSignStand) {
     const auto items = ComposeScene(game, view, settings);
     const auto darkAt = [&](int column) {
         return std::any_of(items.begin(), items.end(), [&](const SceneItem& i) {
-            return i.kind == SceneItem::Kind::DarkCell && i.x == XOf(column, 5) && i.y == YOf(0, 0, view.baseY);
+            return i.kind == SceneItem::Kind::Box && i.x == XOf(column, 5) && i.y == YOf(0, 0, view.baseY);
         });
     };
     EXPECT_FALSE(darkAt(10));

@@ -1,0 +1,145 @@
+// The play field as the player sees and uses it, on the X server of the tests: the drawn hotel, the night,
+// and clicks, drags, the right button, the wheel and the keys delivered as real input events.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <string>
+
+#include "core/game.h"
+#include "core/init_tables.h"
+#include "core/random.h"
+#include "core/recording_frontend.h"
+#include "core/speed.h"
+#include "graphics/play_field_surface_window.h"
+#include "hotel/build_mode.h"
+#include "hotel/new_hotel.h"
+#include "mainwindow/frontend_qt.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_opener.h"
+#include "shell/game_startup.h"
+#include "sim/virtual_clock.h"
+#include "support/qt_test_support.h"
+
+namespace velmora {
+namespace {
+
+class PlayFieldTest : public ::testing::Test {
+protected:
+    FrontendQt frontend;
+    RecordingSound sound;
+    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
+    SeededRandom random{7};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
+    NoWindows opener;
+    std::unique_ptr<FrmSpielfeld> window;
+
+    void SetUp() override {
+        if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X server";
+        frontend.Attach(game);
+        game.folders.programFolder = VELMORA_PROGRAM_DIR;
+        game.settings.autoSave = 0;
+        PrepareTablesAndGrid(game, {});
+        window = std::make_unique<FrmSpielfeld>(game, opener, [] { return false; });
+        frontend.SetMainWindow(window.get());
+        window->resize(1000, 640);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        std::string error;
+        PlayFieldSurfaceWindow& surface = window->Surface();
+        ASSERT_TRUE(surface.InitOpenGL(error)) << error;
+        ASSERT_TRUE(surface.MakeCurrentForLoading());
+        ASSERT_TRUE(LoadGraphics(game, surface.Graphics()));
+        game.session.glReady = true;
+        game.state.hotelName = "Haus Test";
+        game.state.hotelChain = 1;
+        game.state.difficulty = 1;
+        NewHotel(game);
+        game.viewColumn = -1;
+        game.viewFloor = -2;
+        window->RenderScene(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    }
+    void TearDown() override {
+        if (window) window->Surface().Release();
+    }
+    QWindow* Field() { return &window->Surface(); }
+    // The middle of a cell on the play field, in its pixels.
+    QPoint CellCentre(int floor, int column) {
+        const int height = Field()->height();
+        return {(column - game.viewColumn) * kCellWidth + kCellWidth / 2,
+                height - (floor - game.viewFloor) * kCellHeight - kCellHeight / 2};
+    }
+    QColor Pixel(QPoint at) { return window->Surface().Grab().pixelColor(at); }
+    // Chooses the build-menu entry of a room with this code.
+    bool EnterBuildMode(int code) {
+        for (std::size_t n = 1; n < game.buildMenu.size(); ++n) {
+            const auto room = DescriptionFromTag(game.buildMenu[n].tag);
+            if (room && room->code == code) {
+                BuildMenuEntryClicked(game, static_cast<int>(n));
+                return game.build.buildFlag;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(PlayFieldTest, TheSkyTheHotelAndTheNightAreDrawn) {
+    const QColor sky(kSkyRed, kSkyGreen, kSkyBlue);
+    const QPoint high = CellCentre(7, 3);
+    EXPECT_EQ(Pixel(high), sky);
+    EXPECT_NE(Pixel(CellCentre(0, 2)), sky); // the entrance stands on the ground floor
+    EXPECT_EQ(window->findChild<QLabel*>("PosAnzeige")->text(), "Position: U2 / 0");
+
+    game.state.gameHour = 23;
+    window->RenderScene(true);
+    const QColor night = Pixel(high);
+    EXPECT_NEAR(night.red(), kSkyRed / 2, 2);
+    EXPECT_NEAR(night.blue(), kSkyBlue / 2, 2);
+}
+
+TEST_F(PlayFieldTest, AClickOnARoomOpensItsInformationAndAClickOnAirClosesIt) {
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, CellCentre(0, 2));
+    EXPECT_FALSE(game.infoSubject.empty());
+    QTest::mouseClick(Field(), Qt::LeftButton, {}, CellCentre(7, 3));
+    EXPECT_TRUE(game.infoSubject.empty());
+}
+
+TEST_F(PlayFieldTest, ADragBuildsARowAndTheRightButtonEndsTheMode) {
+    game.state.money = 1e7;
+    ASSERT_TRUE(EnterBuildMode(kEmptyRoom));
+    const int sitesBefore = game.grid.SiteCount();
+    // Beside the ground floor's rooms, from column 6 to 8 of the bought land.
+    QTest::mousePress(Field(), Qt::LeftButton, {}, CellCentre(0, 6));
+    QTest::mouseMove(Field(), CellCentre(0, 7));
+    QTest::mouseMove(Field(), CellCentre(0, 8));
+    QTest::mouseRelease(Field(), Qt::LeftButton, {}, CellCentre(0, 8));
+    EXPECT_EQ(game.grid.SiteCount() - sitesBefore, 3);
+    for (int column = 6; column <= 8; ++column)
+        EXPECT_EQ(game.grid.roomGrid(0, column), kConstructionSite) << column;
+    EXPECT_TRUE(game.build.buildFlag);
+    QTest::mouseClick(Field(), Qt::RightButton, {}, CellCentre(7, 8));
+    EXPECT_FALSE(game.build.buildFlag);
+}
+
+TEST_F(PlayFieldTest, TheWheelAndTheKeysMoveTheView) {
+    QWidget* field = window->findChild<QWidget*>("picSpielfeld");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home);
+    EXPECT_GT(game.viewFloor, 50);
+    QTest::keyClick(field, Qt::Key_End);
+    EXPECT_EQ(game.viewFloor, -2);
+    const int16_t floor = game.viewFloor;
+    QWheelEvent wheel(QPointF(100, 100), Field()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Field(), &wheel);
+    EXPECT_NE(game.viewFloor, floor);
+    EXPECT_EQ(window->findChild<QScrollBar*>("VScroll1")->value(), game.viewFloor);
+}
+
+} // namespace
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <QApplication>
+#include <QFont>
 #include <system_error>
 
 #include "base/message_style.h"
@@ -10,6 +12,9 @@
 
 namespace velmora {
 namespace {
+
+// The play field's text: the desktop's interface font at a size that fits the info bar's lines.
+constexpr int kTextPixels = 12;
 
 std::filesystem::path ImagesFolder(const Game& game) {
     return game.folders.programFolder / "Data" / "Images";
@@ -97,6 +102,12 @@ bool LoadGraphics(Game& game, GraphicsSet& set) {
     LoadWithList(game, set.mapFrameTexture, "mapframe.png", kMagentaKey);
     LoadWithList(game, set.clockTexture, "clock.png");
     LoadBackgroundSet(game, set, "");
+    QFont face = QApplication::font();
+    face.setPixelSize(kTextPixels);
+    face.setBold(true);
+    const bool bold = BuildFontLists(set.fontBoldBase, face);
+    face.setBold(false);
+    if (!bold || !BuildFontLists(set.fontBase, face)) return Fatal(game, "glGenLists ist fehlgeschlagen!", "OpenGL");
     game.startupLog.Write("Alle Grafiken wurden geladen.");
     return true;
 }
@@ -140,6 +151,8 @@ void ReleaseGraphics(GraphicsSet& set) {
     for (TextureInfo* t : {&set.tutorialTexture, &set.mapFrameTexture, &set.clockTexture, &set.backgroundTexture,
                            &set.backgroundInfoTexture})
         DeleteTexture(*t);
+    DeleteFontLists(set.fontBase);
+    DeleteFontLists(set.fontBoldBase);
     set.loadedBackgroundSet.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/graphics_files.h"
+#include "graphics/text_gl.h"
 #include "graphics/textures_gl.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ struct GraphicsSet {
     TextureInfo tutorialTexture, mapFrameTexture, clockTexture;
     TextureInfo backgroundTexture, backgroundInfoTexture;
     BackgroundSetSettings background;
+    FontLists fontBase, fontBoldBase; // the play field's text, regular and bold
     std::string loadedBackgroundSet;
 };
 

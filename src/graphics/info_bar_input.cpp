@@ -228,7 +228,7 @@ InfoBarResult InfoBar::Mouse(const InfoBarEvent& event, bool& mapDragActive) {
     using Step = Flow (InfoBar::*)(const MouseEvent&, InfoBarResult&);
     static constexpr std::array<Step, 7> kSteps = {&InfoBar::ClockFace,  &InfoBar::Stars,          &InfoBar::Mishaps,
                                                    &InfoBar::MapCaption, &InfoBar::TutorialButton, &InfoBar::LockBox,
-                                                   &InfoBar::Panel};
+                                                   &InfoBar::PanelArea};
     for (Step step : kSteps) {
         const Flow flow = (this->*step)(e, r);
         if (flow == Flow::Stop) return r;
@@ -358,7 +358,7 @@ InfoBar::Flow InfoBar::LockBox(const MouseEvent& e, InfoBarResult& r) {
     return Flow::ToArrow;
 }
 
-InfoBar::Flow InfoBar::Panel(const MouseEvent& e, InfoBarResult& r) {
+InfoBar::Flow InfoBar::PanelArea(const MouseEvent& e, InfoBarResult& r) {
     if (!Panel() || !e.In(Panel()->PanelRegion())) return Flow::Next;
     r.handPointer = true;
     if (e.isMove) {

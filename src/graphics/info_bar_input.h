@@ -1,6 +1,7 @@
 // The info bar's behaviour: the mouse over its regions (hover highlights, status texts, clicks), sliding
 // it out of view and back with its sound, and the room information panel it carries. The window hands
-// it the bar's mouse events, draws LayoutInfoBar after every change and carries out what comes back.
+// it the bar's mouse events, draws Layout() and Selection() after every change and carries out what comes
+// back.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +114,7 @@ private:
     Flow MapCaption(const MouseEvent& e, InfoBarResult& r);
     Flow TutorialButton(const MouseEvent& e, InfoBarResult& r);
     Flow LockBox(const MouseEvent& e, InfoBarResult& r);
-    Flow Panel(const MouseEvent& e, InfoBarResult& r);
+    Flow PanelArea(const MouseEvent& e, InfoBarResult& r);
     Flow Arrow(const MouseEvent& e, InfoBarResult& r);
     Flow MinimapButton(const MouseEvent& e, InfoBarResult& r);
     void PauseButton(const MouseEvent& e, InfoBarResult& r);

@@ -1,5 +1,7 @@
 #include "graphics/play_field_surface_window.h"
 
+#include "graphics/overlay_gl.h"
+
 #include <QExposeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -55,7 +57,9 @@ bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
 void PlayFieldSurfaceWindow::DrawFrame() {
     SetUpGL(width(), height(), devicePixelRatio());
     scene_.DrawFrame();
+    DrawOverlayItems(graphics_, highlight_);
     DrawSceneItems(graphics_, selection_);
+    DrawOverlayItems(graphics_, bar_);
 }
 
 void PlayFieldSurfaceWindow::RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "graphics/graphics_set_gl.h"
+#include "graphics/overlay_item.h"
 #include "graphics/scene_renderer_gl.h"
 
 class QOpenGLContext;
@@ -44,6 +45,11 @@ public:
     GraphicsSet& Graphics() { return graphics_; }
     // Drawn over every frame until replaced: the placement preview or the demolish highlight.
     void SetSelection(std::vector<SceneItem> items) { selection_ = std::move(items); }
+    // The shown room's highlight (under the preview) and the info bar with its panel (over everything).
+    void SetOverlay(std::vector<OverlayItem> highlight, std::vector<OverlayItem> bar) {
+        highlight_ = std::move(highlight);
+        bar_ = std::move(bar);
+    }
 
     std::function<void(QKeyEvent*)> onKeyPress;
     std::function<void(QMouseEvent*)> onMouse; // presses, moves and releases
@@ -68,6 +74,7 @@ private:
     GraphicsSet graphics_;
     SceneRenderer scene_;
     std::vector<SceneItem> selection_;
+    std::vector<OverlayItem> highlight_, bar_;
 };
 
 } // namespace velmora

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -27,6 +28,7 @@
 #include "core/game.h"
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
+#include "graphics/text_gl.h"
 #include "hotel/build_mode.h"
 #include "mainwindow/window_opener.h"
 #include "mainwindow/window_support_qt.h"
@@ -45,6 +47,8 @@ constexpr int kStartWidth = 1024;
 constexpr int kStartHeight = 720;
 constexpr char kEscape = 27;
 constexpr int kPreviewBlinkMs = 15;
+constexpr int kKeySlideMs = 300;
+constexpr int kSlideFrameMs = 10;
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     if (button == Qt::LeftButton) return MouseButton::Left;
@@ -77,7 +81,8 @@ template <class Handler> void FrmSpielfeld::Handle(Handler&& handler) {
 }
 
 FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool()> soundRunning)
-    : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game), input_(game) {
+    : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game), input_(game), bar_(game) {
+    onSlideInfoBar = [this] { CarryBar(bar_.SlideInfoBar(kKeySlideMs)); };
     setObjectName(kWindowName);
     setWindowIcon(GameIcon(game_));
     setMinimumWidth(kMinimumWindowWidth);
@@ -296,13 +301,59 @@ void FrmSpielfeld::RenderScene(bool present) {
     const GraphicsSet& graphics = surface_->Graphics();
     const SceneSettings settings{static_cast<int>(graphics.roomTextures.size()), graphics.background.height,
                                  graphics.background.foreground};
+    bar_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));
+    UpdateOverlay();
     surface_->RenderScene(ComposeScene(game_, view, settings), view, NightShade(game_.state, game_.tables), present);
 }
 
 void FrmSpielfeld::RedrawSelection() {
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), picSpielfeld_->height()));
+    UpdateOverlay();
     surface_->Present();
+}
+
+TextMetrics FrmSpielfeld::Metrics() const {
+    const GraphicsSet& graphics = surface_->Graphics();
+    return {[&graphics](const std::string& text, bool bold) {
+                return MeasureText(bold ? graphics.fontBoldBase : graphics.fontBase, text);
+            },
+            graphics.fontBase.ascent};
+}
+
+void FrmSpielfeld::UpdateOverlay() {
+    input_.SetInfoBarOffset(bar_.Offset());
+    surface_->SetOverlay(bar_.Selection(), bar_.Layout(Metrics().width));
+}
+
+void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
+    if (result.handPointer) Handle([&] { input_.InfoBarWantsHand(); });
+    switch (result.action) {
+    case InfoBarAction::None:
+        break;
+    case InfoBarAction::OpenWindow:
+        Handle([&] {
+            if (opener_.Available(result.window)) opener_.Open(result.window);
+        });
+        break;
+    case InfoBarAction::ShowManager:
+        // The tutorial's manager window comes with the tutorial.
+        break;
+    case InfoBarAction::SpeedMenuAtMouse:
+        if (speedMenu_->isEnabled()) speedMenu_->popup(QCursor::pos());
+        break;
+    }
+    if (result.slide) {
+        // The slide runs as one piece: no window events in between, a frame every 10 ms.
+        game_.sound.PlaySound(result.slide->name, 0, result.slide->slot, true);
+        while (bar_.SlideFrame()) {
+            RedrawSelection();
+            QThread::msleep(kSlideFrameMs);
+        }
+        RedrawSelection();
+        return;
+    }
+    if (result.redrawBar) RedrawSelection();
 }
 
 void FrmSpielfeld::SetPreviewBlink(bool running) {
@@ -336,6 +387,14 @@ void FrmSpielfeld::PlayFieldMouse(QMouseEvent* event) {
 
 void FrmSpielfeld::CarryPlayField(const PlayFieldReaction& reaction) {
     if (reaction.popUpBuildMenu) PopUpBuildMenu(QCursor::pos());
+    InfoBarResult result;
+    Handle([&] {
+        if (reaction.infoBar) result = bar_.Mouse(*reaction.infoBar, input_.mapDragActive);
+        if (reaction.clearInfoBarHover) result = bar_.ClearHover(0);
+        if (reaction.roomInfo) result = bar_.ShowRoomInfo(*reaction.roomInfo, Metrics());
+        if (reaction.roomInfoClosed) result = bar_.RoomInfoClosed();
+    });
+    CarryBar(result);
     if (reaction.roomInfo || reaction.roomInfoClosed) RenderScene(true);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/frontend.h"
+#include "graphics/info_bar_input.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/play_field_input.h"
 
@@ -99,6 +100,9 @@ private:
     void PopUpBuildMenu(QPoint globalPosition);
     void PlayFieldMouse(QMouseEvent* event);
     void CarryPlayField(const PlayFieldReaction& reaction);
+    void CarryBar(const InfoBarResult& result);
+    void UpdateOverlay();
+    TextMetrics Metrics() const;
     bool ViewKey(QKeyEvent* event);
 
     Game& game_;
@@ -106,6 +110,7 @@ private:
     std::function<bool()> soundRunning_;
     MainWindowCommands commands_;
     PlayFieldInput input_;
+    InfoBar bar_;
     QTimer tmrFadeInOut_;
     bool gameCommandsEnabled_ = false;
 

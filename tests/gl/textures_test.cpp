@@ -125,3 +125,34 @@ TEST_F(TexturesTest, TheShippedPicturesAllLoad) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(TexturesTest, TextIsDrawnAtItsBaselineInTheColourAsked) {
+    testing::TestGame t;
+    GraphicsSet set;
+    ASSERT_TRUE(LoadGraphics(t.game, set));
+    ASSERT_NE(set.fontBase.base, 0u);
+    EXPECT_GT(MeasureText(set.fontBase, "$ 1.000.000"), MeasureText(set.fontBase, "$ 1"));
+    EXPECT_GE(MeasureText(set.fontBoldBase, "Übersee"), MeasureText(set.fontBase, "Übersee"));
+    EXPECT_GT(set.fontBase.advance[static_cast<unsigned char>('\xDC')], 0); // "Ü" in Windows-1252
+
+    StartFrame();
+    DrawText(set.fontBoldBase, "HHHH", 10, 40, 0, 1, 1, 0, 1);
+    int yellow = 0, aboveBaseline = 0, belowBaseline = 0;
+    for (int y = 20; y < 60; ++y)
+        for (int x = 10; x < 10 + MeasureText(set.fontBoldBase, "HHHH"); ++x)
+            if (PixelAt(x, y) == QColor(255, 255, 0)) {
+                ++yellow;
+                (y < 40 ? aboveBaseline : belowBaseline) += 1;
+            }
+    EXPECT_GT(yellow, 20);
+    EXPECT_EQ(belowBaseline, 0); // capitals stand on the baseline
+    EXPECT_GT(aboveBaseline, 0);
+    ReleaseGraphics(set);
+    EXPECT_EQ(set.fontBase.base, 0u);
+}
+
+} // namespace
+} // namespace velmora

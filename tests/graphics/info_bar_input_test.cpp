@@ -362,6 +362,22 @@ TEST_F(InfoBarInputTest, APanelClosedElsewhereLeavesTheBarAndSlidesItBack) {
     EXPECT_EQ(bar.PanelHeight(), 0);
 }
 
+TEST_F(InfoBarInputTest, ThePanelAndItsHighlightAreDrawnWhileTheSubjectStands) {
+    t.Fill(kSingleRoom, 2, 2, 5, 5);
+    ShowPanel(2, 5);
+    const auto drawn = bar.Layout(FakeWidth);
+    EXPECT_EQ(drawn.back().text, "Raum ist gesperrt");
+    EXPECT_EQ(bar.Selection().size(), 1u);
+    CloseRoomInfo(t.game); // the room information closed without the bar
+    EXPECT_EQ(bar.PanelHeight(), 0);
+    EXPECT_TRUE(bar.Selection().empty());
+    EXPECT_NE(bar.Layout(FakeWidth).back().text, "Raum ist gesperrt");
+    // Its old lock box no longer answers.
+    t.frontend.statusTexts.clear();
+    Move(50, 342 + 40);
+    EXPECT_TRUE(t.frontend.statusTexts.empty());
+}
+
 TEST_F(InfoBarInputTest, TheKitchenTakesAnOpenPanelAway) {
     t.Fill(kSingleRoom, 2, 2, 5, 5);
     t.Fill(kKitchen, 0, 0, 6, 6);

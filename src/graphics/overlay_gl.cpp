@@ -1,0 +1,145 @@
+#include "graphics/overlay_gl.h"
+
+#include <GL/gl.h>
+
+#include "graphics/graphics_set_gl.h"
+
+namespace velmora {
+namespace {
+
+const TextureInfo* BarPicture(const GraphicsSet& g, BarTexture texture) {
+    switch (texture) {
+    case BarTexture::Alpha1:
+        return &g.alphaTextures[0];
+    case BarTexture::Alpha2:
+        return &g.alphaTextures[1];
+    case BarTexture::Alpha3:
+        return &g.alphaTextures[2];
+    case BarTexture::Tutorial:
+        return &g.tutorialTexture;
+    case BarTexture::Stoppuhr1:
+        return &g.stoppuhrTextures[0];
+    case BarTexture::Stoppuhr2:
+        return &g.stoppuhrTextures[1];
+    case BarTexture::Clock:
+        return &g.clockTexture;
+    case BarTexture::Star1:
+        return &g.starTextures[0];
+    case BarTexture::Star2:
+        return &g.starTextures[1];
+    case BarTexture::Warn1:
+        return &g.warnTextures[0];
+    case BarTexture::Warn2:
+        return &g.warnTextures[1];
+    case BarTexture::MapFrame:
+        return &g.mapFrameTexture;
+    case BarTexture::Bminimap1:
+        return &g.bminimapTextures[0];
+    case BarTexture::Bminimap2:
+        return &g.bminimapTextures[1];
+    case BarTexture::Arrow1:
+        return &g.arrowTextures[0];
+    case BarTexture::Arrow2:
+        return &g.arrowTextures[1];
+    case BarTexture::Check1:
+        return &g.checkTextures[0];
+    case BarTexture::Check2:
+        return &g.checkTextures[1];
+    case BarTexture::BackgroundInfo:
+        return &g.backgroundInfoTexture;
+    }
+    return nullptr;
+}
+
+void Colour(const Rgba& c) {
+    glColor4d(c.r, c.g, c.b, c.a);
+}
+
+// The picture stretched to a height of its own: the bar's middle piece follows the play field's height.
+void StretchedPicture(const TextureInfo& t, double height) {
+    if (t.texWidth <= 0 || t.texHeight <= 0) return;
+    const double s = static_cast<double>(t.width) / t.texWidth, tt = static_cast<double>(t.height) / t.texHeight;
+    glBindTexture(GL_TEXTURE_2D, t.texId);
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 0);
+    glVertex2d(0, height);
+    glTexCoord2d(s, 0);
+    glVertex2d(t.width, height);
+    glTexCoord2d(s, tt);
+    glVertex2d(t.width, 0);
+    glTexCoord2d(0, tt);
+    glVertex2d(0, 0);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Untextured(GLenum mode, double x, double y, double x2, double y2) {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBegin(mode);
+    if (mode == GL_QUADS) {
+        glVertex2d(x, y2);
+        glVertex2d(x2, y2);
+        glVertex2d(x2, y);
+        glVertex2d(x, y);
+    } else {
+        glVertex2d(x, y);
+        glVertex2d(x2, y2);
+    }
+    glEnd();
+}
+
+void DrawItem(const GraphicsSet& g, const OverlayItem& item) {
+    glLoadIdentity();
+    switch (item.kind) {
+    case OverlayItem::Kind::Picture: {
+        const TextureInfo* t = BarPicture(g, item.texture);
+        if (!t || t->listId == 0) return;
+        glTranslated(item.x, item.y, item.z);
+        Colour(item.colour);
+        if (item.stretchHeight > 0)
+            StretchedPicture(*t, item.stretchHeight);
+        else
+            glCallList(t->listId);
+        break;
+    }
+    case OverlayItem::Kind::RoomPicture: {
+        const auto index = static_cast<std::size_t>(item.roomPicture);
+        if (item.roomPicture < 0 || index >= g.roomTextures.size()) return;
+        glTranslated(item.x, item.y, item.z);
+        Colour(item.colour);
+        DrawTextureBox(g.roomTextures[index]);
+        break;
+    }
+    case OverlayItem::Kind::Text:
+        DrawText(item.bold ? g.fontBoldBase : g.fontBase, item.text, static_cast<float>(item.x),
+                 static_cast<float>(item.y), static_cast<float>(item.z), item.colour.r, item.colour.g, item.colour.b,
+                 item.colour.a);
+        break;
+    case OverlayItem::Kind::Quad:
+        glTranslated(0, 0, item.z);
+        Colour(item.colour);
+        Untextured(GL_QUADS, item.x, item.y, item.x2, item.y2);
+        break;
+    case OverlayItem::Kind::Line:
+        glTranslated(0, 0, item.z);
+        Colour(item.colour);
+        glLineWidth(static_cast<float>(item.lineWidth));
+        if (item.smooth) glEnable(GL_LINE_SMOOTH);
+        Untextured(GL_LINES, item.x, item.y, item.x2, item.y2);
+        glDisable(GL_LINE_SMOOTH);
+        glLineWidth(1);
+        break;
+    case OverlayItem::Kind::Minimap:
+        // The small map's picture comes with the minimap's texture; its frame and shade are drawn around it.
+        break;
+    }
+}
+
+} // namespace
+
+void DrawOverlayItems(const GraphicsSet& graphics, const std::vector<OverlayItem>& items) {
+    for (const OverlayItem& item : items)
+        DrawItem(graphics, item);
+}
+
+} // namespace velmora

@@ -138,6 +138,22 @@ void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& requeste
     MakeStripList(set);
 }
 
+void UpdateMinimapTexture(const Game& game, GraphicsSet& set) {
+    const Minimap& minimap = game.minimap;
+    if (set.minimapTexture.texId != 0 && set.minimapRevision == minimap.pictureRevision) return;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(minimap.picture.pixels.size() * 4);
+    // The picture's rows run from floor -2 upwards: the bottom row first, as textures hold pictures.
+    for (const uint8_t index : minimap.picture.pixels) {
+        const Rgb& colour = minimap.palette[index];
+        pixels.insert(pixels.end(), {colour.blue, colour.green, colour.red, 0xFF});
+    }
+    DeleteTexture(set.minimapTexture);
+    if (UploadTexture(set.minimapTexture, std::move(pixels), kMinimapWidth, kMinimapHeight, false, false))
+        MakeQuadList(set.minimapTexture);
+    set.minimapRevision = minimap.pictureRevision;
+}
+
 void ReleaseGraphics(GraphicsSet& set) {
     for (TextureInfo& t : set.roomTextures)
         DeleteTexture(t);
@@ -149,7 +165,7 @@ void ReleaseGraphics(GraphicsSet& set) {
     for (TextureInfo& t : set.alphaTextures)
         DeleteTexture(t);
     for (TextureInfo* t : {&set.tutorialTexture, &set.mapFrameTexture, &set.clockTexture, &set.backgroundTexture,
-                           &set.backgroundInfoTexture})
+                           &set.backgroundInfoTexture, &set.minimapTexture})
         DeleteTexture(*t);
     DeleteFontLists(set.fontBase);
     DeleteFontLists(set.fontBoldBase);

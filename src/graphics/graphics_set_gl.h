@@ -24,6 +24,8 @@ struct GraphicsSet {
     TextureInfo backgroundTexture, backgroundInfoTexture;
     BackgroundSetSettings background;
     FontLists fontBase, fontBoldBase; // the play field's text, regular and bold
+    TextureInfo minimapTexture;       // the small map, one pixel per cell
+    uint32_t minimapRevision = 0;     // the minimap picture it shows
     std::string loadedBackgroundSet;
 };
 
@@ -33,6 +35,8 @@ bool LoadGraphics(Game& game, GraphicsSet& set);
 // Loads the named landscape set, or reloads the current one for an empty name; the same name again does
 // nothing. A picture that cannot be loaded is reported once and leaves the landscape empty.
 void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& name);
+// The small map's texture from the game's last minimap picture, when that changed since the last upload.
+void UpdateMinimapTexture(const Game& game, GraphicsSet& set);
 // Frees every texture and list of the set.
 void ReleaseGraphics(GraphicsSet& set);
 

@@ -130,7 +130,10 @@ void DrawItem(const GraphicsSet& g, const OverlayItem& item) {
         glLineWidth(1);
         break;
     case OverlayItem::Kind::Minimap:
-        // The small map's picture comes with the minimap's texture; its frame and shade are drawn around it.
+        if (g.minimapTexture.listId == 0) return;
+        glTranslated(item.x, item.y, item.z);
+        glColor4d(1, 1, 1, 1);
+        glCallList(g.minimapTexture.listId);
         break;
     }
 }

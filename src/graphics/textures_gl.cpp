@@ -83,10 +83,18 @@ bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool c
     texture.width = width;
     texture.height = height;
     texture.texId = 0;
-    const auto side = TextureSide(width, height);
-    if (!pixels || !side) return false;
+    if (!pixels) return false;
     if (colourKey) ApplyColourKey(*pixels, *colourKey);
-    const PlacedPicture placed = PlaceInTexture(std::move(*pixels), width, height, *side, centre);
+    return UploadTexture(texture, std::move(*pixels), width, height, centre, smooth);
+}
+
+bool UploadTexture(TextureInfo& texture, std::vector<uint8_t> pixels, int width, int height, bool centre, bool smooth) {
+    texture.width = width;
+    texture.height = height;
+    texture.texId = 0;
+    const auto side = TextureSide(width, height);
+    if (!side || pixels.size() < static_cast<std::size_t>(width) * height * 4) return false;
+    const PlacedPicture placed = PlaceInTexture(std::move(pixels), width, height, *side, centre);
     texture.texWidth = placed.texWidth;
     texture.texHeight = placed.texHeight;
     texture.centred = centre ? -1 : 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -20,6 +21,8 @@ struct TextureInfo {
 // it. A picture that cannot be read, or has no pixels, leaves texId 0 and returns false.
 bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool centre, bool smooth,
                  std::optional<uint32_t> colourKey);
+// The same for pixels already in memory (blue, green, red, alpha, bottom row first).
+bool UploadTexture(TextureInfo& texture, std::vector<uint8_t> pixels, int width, int height, bool centre, bool smooth);
 // Records the picture upright with its top-left corner at the current origin into a new list.
 bool MakeQuadList(TextureInfo& texture);
 void DeleteTexture(TextureInfo& texture);

@@ -58,12 +58,18 @@ void FrontendQt::RenderScene(bool present) {
     if (mainWindow_ && game_->session.glReady) mainWindow_->RenderScene(present);
 }
 
+// The bar's clock and money move on with every frame; the night shade and the rooms' pictures with the
+// scene (the dusk and dawn ticks ask for the overlay).
 void FrontendQt::RedrawOverlay() {
-    Present();
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RenderScene(true);
 }
 
 void FrontendQt::RefreshFrame() {
-    Present();
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RedrawSelection();
+}
+
+void FrontendQt::MinimapChanged(bool gridChanged) {
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RefreshSmallMap(gridChanged);
 }
 
 void FrontendQt::SetSpeedControls(int level) {

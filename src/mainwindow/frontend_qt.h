@@ -37,7 +37,7 @@ public:
     void RefreshFrame() override;
 
     // The windows that show these figures come with their own windows; the main window has none of them.
-    void MinimapChanged(bool) override {}
+    void MinimapChanged(bool gridChanged) override;
     void FinancesChanged() override {}
     void HotelChanged() override {}
     void EventLogChanged() override {}

@@ -30,6 +30,7 @@
 #include "graphics/scene_layout.h"
 #include "graphics/text_gl.h"
 #include "hotel/build_mode.h"
+#include "hotel/minimap.h"
 #include "mainwindow/window_opener.h"
 #include "mainwindow/window_support_qt.h"
 
@@ -302,6 +303,7 @@ void FrmSpielfeld::RenderScene(bool present) {
     const SceneSettings settings{static_cast<int>(graphics.roomTextures.size()), graphics.background.height,
                                  graphics.background.foreground};
     bar_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
+    RefreshSmallMap(game_.minimap.pictureRevision == 0);
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));
     UpdateOverlay();
     surface_->RenderScene(ComposeScene(game_, view, settings), view, NightShade(game_.state, game_.tables), present);
@@ -354,6 +356,13 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
         return;
     }
     if (result.redrawBar) RedrawSelection();
+}
+
+void FrmSpielfeld::RefreshSmallMap(bool rebuild) {
+    Handle([&] {
+        RefreshMinimap(game_, Rgb{kSkyRed, kSkyGreen, kSkyBlue}, rebuild);
+        if (surface_->MakeCurrentForLoading()) UpdateMinimapTexture(game_, surface_->Graphics());
+    });
 }
 
 void FrmSpielfeld::SetPreviewBlink(bool running) {

@@ -60,6 +60,8 @@ public:
     // The placement preview or the demolish highlight drawn anew over the last frame.
     void RedrawSelection();
     void SetPreviewBlink(bool running);
+    // The small map's picture after the grid changed (rebuild) or its colours only.
+    void RefreshSmallMap(bool rebuild);
     PlayFieldInput& Input() { return input_; }
     // The whole window as the player sees it, the OpenGL play field included.
     QImage Screenshot();

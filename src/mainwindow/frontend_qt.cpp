@@ -12,6 +12,10 @@
 
 namespace velmora {
 
+namespace {
+constexpr int kFrameIntervalMs = 50;
+} // namespace
+
 FrontendQt::FrontendQt() = default;
 FrontendQt::~FrontendQt() = default;
 
@@ -61,11 +65,19 @@ void FrontendQt::RenderScene(bool present) {
 // The bar's clock and money move on with every frame; the night shade and the rooms' pictures with the
 // scene (the dusk and dawn ticks ask for the overlay).
 void FrontendQt::RedrawOverlay() {
-    if (mainWindow_ && game_->session.glReady) mainWindow_->RenderScene(true);
+    if (!mainWindow_ || !game_->session.glReady) return;
+    // While the game runs, the main loop's next frame shows it; a paused game has no next frame.
+    mainWindow_->RenderScene(game_->state.speedLevel == 0);
 }
 
 void FrontendQt::RefreshFrame() {
-    if (mainWindow_ && game_->session.glReady) mainWindow_->RedrawSelection();
+    if (!mainWindow_ || !game_->session.glReady) return;
+    // The main loop asks for a frame after every pass, up to 140 times a second at fast speed at night. The
+    // clock in the info bar moves smoothly at 20 frames a second; more would spend whole cores of a software
+    // renderer. Scrolling, building and clicks present at once, uncounted.
+    if (frameTimer_.isValid() && frameTimer_.elapsed() < kFrameIntervalMs) return;
+    frameTimer_.start();
+    mainWindow_->RedrawSelection();
 }
 
 void FrontendQt::MinimapChanged(bool gridChanged) {

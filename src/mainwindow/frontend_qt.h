@@ -3,6 +3,7 @@
 // window exists (start-up), messages sit over the start-up window.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "core/frontend.h"
@@ -70,6 +71,7 @@ private:
     QPointer<FrmSpielfeld> mainWindow_;
     // Owned by the main window, like every window of the game.
     QPointer<FrmManager> manager_;
+    QElapsedTimer frameTimer_;
 };
 
 } // namespace velmora

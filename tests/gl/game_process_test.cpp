@@ -2,6 +2,7 @@
 // time, and a hotel that survives quitting and starting again.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -113,6 +114,56 @@ TEST_F(GameProcessTest, QuittingSavesTheHotelAndTheNextStartRestoresIt) {
         EXPECT_EQ(AutosaveHotel(), "Haus Test") << "run " << run;
         EXPECT_TRUE(fs::exists(home.DataFolder() / "settings.ini"));
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The same hotel at the same moment gives the same picture: pixel for pixel between two runs, and within a
+// small tolerance of the picture stored with the tests (an evening at 22:40, so the night shade shows).
+class GameScreenshotTest : public GameProcessTest {
+protected:
+    QImage Shoot(const std::string& name) {
+        const auto file = home.path() / name;
+        QProcess game;
+        game.setProgram(QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "velmora").string()));
+        game.setArguments({"--seed", "5", "--load",
+                           QString::fromStdString((fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.sav").string()),
+                           "--screenshot", QString::fromStdString(file.string()), "--size", "1000x640", "NOCHECK",
+                           "NOSOUND"});
+        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        game.start();
+        EXPECT_TRUE(game.waitForFinished(kStartMs));
+        EXPECT_EQ(game.exitCode(), 0);
+        return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(GameScreenshotTest, AKnownHotelLooksTheSameEveryTime) {
+    const QImage first = Shoot("first.png");
+    ASSERT_FALSE(first.isNull());
+    const QImage second = Shoot("second.png");
+    EXPECT_EQ(first, second);
+
+    const QImage stored =
+        QImage(QString::fromStdString((fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.png").string()))
+            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(first.size(), stored.size());
+    long differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QColor a = first.pixelColor(x, y), b = stored.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
+                ++differing;
+        }
+    EXPECT_LT(differing, first.width() * first.height() / 200) << "pixels unlike the stored picture";
+    // The evening sky: the sky colour under the night shade, high above the hotel.
+    const QColor sky = first.pixelColor(700, 150);
+    EXPECT_LT(sky.blue(), 200);
+    EXPECT_GT(sky.blue(), sky.red());
 }
 
 } // namespace

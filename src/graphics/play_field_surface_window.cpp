@@ -2,6 +2,8 @@
 
 #include "graphics/overlay_gl.h"
 
+#include <GL/gl.h>
+
 #include <QExposeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,8 +13,14 @@
 #include <QResizeEvent>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace velmora {
+namespace {
+// Over the scene and the info bar: the grey copy, and the picture above it.
+constexpr double kGreyZ = 254;
+constexpr int16_t kPictureZ = 255;
+} // namespace
 
 PlayFieldSurfaceWindow::PlayFieldSurfaceWindow() {
     setSurfaceType(QSurface::OpenGLSurface);
@@ -56,10 +64,82 @@ bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
 
 void PlayFieldSurfaceWindow::DrawFrame() {
     SetUpGL(width(), height(), devicePixelRatio());
+    if (gameOverRunning_)
+        DrawGameOver();
+    else
+        DrawLiveFrame();
+}
+
+void PlayFieldSurfaceWindow::DrawLiveFrame() {
     scene_.DrawFrame();
     DrawOverlayItems(graphics_, highlight_);
     DrawSceneItems(graphics_, selection_);
     DrawOverlayItems(graphics_, bar_);
+}
+
+// The live picture under a grey copy of itself that grows opaque, and the picture of the lost game over it.
+void PlayFieldSurfaceWindow::DrawGameOver() {
+    const double fade = std::clamp(gameOverFade_, 0.0, 1.0);
+    ClearScene();
+    if (fade < 1) DrawLiveFrame();
+    glLoadIdentity();
+    glTranslated(0, 0, kGreyZ);
+    glColor4d(1, 1, 1, fade);
+    glCallList(greyFrame_.listId);
+    DrawTextureFull(gameOverPicture_, width() / 2, height() / 2, kPictureZ, fade, 0, 1, true);
+}
+
+void PlayFieldSurfaceWindow::StartGameOver(const std::string& picture) {
+    if (!MakeCurrentForLoading()) return;
+    EndGameOver();
+    // The grey copy comes from a frame drawn for it, not from whatever was last presented.
+    SetUpGL(width(), height(), devicePixelRatio());
+    DrawLiveFrame();
+    const int w = static_cast<int>(width() * devicePixelRatio()), h = static_cast<int>(height() * devicePixelRatio());
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<uint8_t> grey(rgba.size());
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const auto luminance = static_cast<uint8_t>(0.299 * rgba[i] + 0.587 * rgba[i + 1] + 0.114 * rgba[i + 2]);
+        grey[i] = grey[i + 1] = grey[i + 2] = luminance;
+        grey[i + 3] = 0xFF;
+    }
+    // Rows from the bottom, as textures hold pictures; the copy is drawn at the field's own size.
+    if (UploadTexture(greyFrame_, std::move(grey), w, h, false, false)) {
+        greyFrame_.width = width();
+        greyFrame_.height = height();
+        TextureInfo sized = greyFrame_;
+        sized.width = w;
+        sized.height = h;
+        greyFrame_.listId = glGenLists(1);
+        glNewList(greyFrame_.listId, GL_COMPILE);
+        glBindTexture(GL_TEXTURE_2D, greyFrame_.texId);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 0);
+        glVertex2d(0, height());
+        glTexCoord2d(static_cast<double>(w) / sized.texWidth, 0);
+        glVertex2d(width(), height());
+        glTexCoord2d(static_cast<double>(w) / sized.texWidth, static_cast<double>(h) / sized.texHeight);
+        glVertex2d(width(), 0);
+        glTexCoord2d(0, static_cast<double>(h) / sized.texHeight);
+        glVertex2d(0, 0);
+        glEnd();
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glEndList();
+    }
+    LoadTexture(gameOverPicture_, picture, true, false, std::nullopt);
+    gameOverFade_ = 0;
+    gameOverRunning_ = true;
+}
+
+void PlayFieldSurfaceWindow::EndGameOver() {
+    if (!gameOverRunning_ && greyFrame_.texId == 0 && gameOverPicture_.texId == 0) return;
+    if (MakeCurrentForLoading()) {
+        DeleteTexture(greyFrame_);
+        DeleteTexture(gameOverPicture_);
+    }
+    gameOverRunning_ = false;
 }
 
 void PlayFieldSurfaceWindow::RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade,
@@ -94,6 +174,9 @@ QImage PlayFieldSurfaceWindow::Grab() {
 void PlayFieldSurfaceWindow::Release() {
     if (!context_) return;
     if (context_->makeCurrent(this)) {
+        DeleteTexture(greyFrame_);
+        DeleteTexture(gameOverPicture_);
+        gameOverRunning_ = false;
         scene_.Release();
         ReleaseGraphics(graphics_);
     }

@@ -51,6 +51,13 @@ public:
         bar_ = std::move(bar);
     }
 
+    // The game-over picture: a grey copy of the frame drawn now, over which the picture fades in as fade
+    // goes from 0 to 1. It stays until EndGameOver (a new hotel or a load).
+    void StartGameOver(const std::string& picture);
+    void SetGameOverFade(double fade) { gameOverFade_ = fade; }
+    void EndGameOver();
+    bool GameOverRunning() const { return gameOverRunning_; }
+
     std::function<void(QKeyEvent*)> onKeyPress;
     std::function<void(QMouseEvent*)> onMouse; // presses, moves and releases
     std::function<void(QWheelEvent*)> onWheel;
@@ -69,12 +76,17 @@ protected:
 private:
     bool MakeCurrent();
     void DrawFrame();
+    void DrawLiveFrame();
+    void DrawGameOver();
 
     std::unique_ptr<QOpenGLContext> context_;
     GraphicsSet graphics_;
     SceneRenderer scene_;
     std::vector<SceneItem> selection_;
     std::vector<OverlayItem> highlight_, bar_;
+    bool gameOverRunning_ = false;
+    double gameOverFade_ = 0;
+    TextureInfo greyFrame_, gameOverPicture_;
 };
 
 } // namespace velmora

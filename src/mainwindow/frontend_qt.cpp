@@ -126,6 +126,10 @@ void FrontendQt::RunStarInspectionWindow() {
     });
 }
 
+void FrontendQt::PlayGameOver() {
+    if (mainWindow_ && game_->session.glReady) mainWindow_->PlayGameOver();
+}
+
 void FrontendQt::SetSaveProgress(int value, int maximum) {
     if (mainWindow_) mainWindow_->SetSaveProgress(value, maximum);
 }

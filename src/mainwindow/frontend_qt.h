@@ -56,7 +56,7 @@ public:
 
     void RunStarInspectionWindow() override;
     void ShowFoodOrderWindow() override {}
-    void PlayGameOver() override {}
+    void PlayGameOver() override;
     void ShowSavegameImportDialog(int) override {}
     void SetSaveProgress(int value, int maximum) override;
     void SetGameCommandsEnabled(bool enabled) override;

@@ -50,6 +50,8 @@ constexpr char kEscape = 27;
 constexpr int kPreviewBlinkMs = 15;
 constexpr int kKeySlideMs = 300;
 constexpr int kSlideFrameMs = 10;
+constexpr int kGameOverFrameMs = 10;
+constexpr double kGameOverFadeMs = 2500;
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     if (button == Qt::LeftButton) return MouseButton::Left;
@@ -238,6 +240,13 @@ void FrmSpielfeld::CreatePlayField() {
     surface_->onMouse = [this](QMouseEvent* event) { PlayFieldMouse(event); };
     surface_->onWheel = [this](QWheelEvent* event) { Handle([&] { input_.Wheel(event->angleDelta().y()); }); };
     surface_->onFocusOut = [this] { Handle([&] { input_.FocusLost(); }); };
+    gameOverTimer_.setInterval(kGameOverFrameMs);
+    connect(&gameOverTimer_, &QTimer::timeout, this, [this] {
+        const double fade = gameOverClock_.elapsed() / kGameOverFadeMs;
+        surface_->SetGameOverFade(fade);
+        surface_->Present();
+        if (fade >= 1) gameOverTimer_.stop();
+    });
     tmrFadeInOut_.setInterval(kPreviewBlinkMs);
     connect(&tmrFadeInOut_, &QTimer::timeout, this, [this] { Handle([&] { input_.BlinkTimer(); }); });
     picSpielfeld_ = QWidget::createWindowContainer(surface_, central);
@@ -290,6 +299,7 @@ void FrmSpielfeld::UpdateScrollRanges() {
 
 void FrmSpielfeld::RenderScene(bool present) {
     if (!game_.tables.decorationsReady || game_.session.shutdownInProgress || !surface_->Ready()) return;
+    if (surface_->GameOverRunning()) return; // the lost game's picture owns the field
     input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
     const SceneView view = ClampSceneView(game_, picSpielfeld_->width(), picSpielfeld_->height());
     posAnzeige_->setText(ToQt(PositionDisplayText(game_.viewFloor, game_.viewColumn)));
@@ -310,6 +320,7 @@ void FrmSpielfeld::RenderScene(bool present) {
 }
 
 void FrmSpielfeld::RedrawSelection() {
+    if (surface_->GameOverRunning()) return;
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), picSpielfeld_->height()));
     UpdateOverlay();
     surface_->Present();
@@ -356,6 +367,16 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
         return;
     }
     if (result.redrawBar) RedrawSelection();
+}
+
+void FrmSpielfeld::PlayGameOver() {
+    game_.frontend.ProcessEvents();
+    CarryBar(bar_.CloseRoomInfo());
+    RenderScene(false);
+    surface_->StartGameOver((game_.folders.programFolder / "Data" / "Images" / "gameover.png").string());
+    gameOverClock_.start();
+    gameOverTimer_.start();
+    surface_->Present();
 }
 
 void FrmSpielfeld::RefreshSmallMap(bool rebuild) {
@@ -535,6 +556,12 @@ void FrmSpielfeld::ShowSoundState(bool enabled) {
 
 void FrmSpielfeld::SetGameCommandsEnabled(bool enabled) {
     gameCommandsEnabled_ = enabled;
+    // A new hotel or a load ends the game-over picture, also in the middle of its fade.
+    if (enabled && surface_->GameOverRunning()) {
+        gameOverTimer_.stop();
+        surface_->EndGameOver();
+        RenderScene(true);
+    }
     RefreshCommandStates();
 }
 

@@ -4,6 +4,7 @@
 // command's answer (open a window, pop up the build menu, close) and shows what the game tells it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
@@ -60,6 +61,9 @@ public:
     // The placement preview or the demolish highlight drawn anew over the last frame.
     void RedrawSelection();
     void SetPreviewBlink(bool running);
+    // The lost game: the field fades to grey under the game-over picture, which stays until a new hotel or a
+    // load switches the game's commands on again.
+    void PlayGameOver();
     // The small map's picture after the grid changed (rebuild) or its colours only.
     void RefreshSmallMap(bool rebuild);
     PlayFieldInput& Input() { return input_; }
@@ -114,6 +118,8 @@ private:
     PlayFieldInput input_;
     InfoBar bar_;
     QTimer tmrFadeInOut_;
+    QTimer gameOverTimer_;
+    QElapsedTimer gameOverClock_;
     bool gameCommandsEnabled_ = false;
 
     std::vector<MenuAction> menuActions_;

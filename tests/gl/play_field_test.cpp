@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/init_tables.h"
+#include "core/mishaps.h"
 #include "core/random.h"
 #include "core/recording_frontend.h"
 #include "core/speed.h"
@@ -139,6 +140,31 @@ TEST_F(PlayFieldTest, TheWheelAndTheKeysMoveTheView) {
     QCoreApplication::sendEvent(Field(), &wheel);
     EXPECT_NE(game.viewFloor, floor);
     EXPECT_EQ(window->findChild<QScrollBar*>("VScroll1")->value(), game.viewFloor);
+}
+
+TEST_F(PlayFieldTest, ALostGameFadesToGreyUntilANewHotelIsFounded) {
+    const QPoint high = CellCentre(7, 3);
+    GameOver(game);
+    ASSERT_TRUE(window->Surface().GameOverRunning());
+    QTest::qWait(2700); // the fade takes 2.5 s
+    const QColor grey = Pixel(high);
+    EXPECT_NEAR(grey.red(), grey.green(), 2);
+    EXPECT_NEAR(grey.green(), grey.blue(), 2);
+    window->RenderScene(true); // the lost game's picture stays
+    EXPECT_EQ(Pixel(high), grey);
+
+    NewHotel(game);
+    EXPECT_FALSE(window->Surface().GameOverRunning());
+    EXPECT_EQ(Pixel(high), QColor(kSkyRed, kSkyGreen, kSkyBlue));
+}
+
+TEST_F(PlayFieldTest, ANewHotelDuringTheFadeWins) {
+    GameOver(game);
+    QTest::qWait(300);
+    NewHotel(game);
+    QTest::qWait(300); // the fade's timer must not bring the grey back
+    EXPECT_FALSE(window->Surface().GameOverRunning());
+    EXPECT_EQ(Pixel(CellCentre(7, 3)), QColor(kSkyRed, kSkyGreen, kSkyBlue));
 }
 
 } // namespace

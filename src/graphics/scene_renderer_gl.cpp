@@ -69,9 +69,12 @@ void SceneRenderer::Compile(const GraphicsSet& graphics, const std::vector<Scene
     if (frameList_ == 0) return;
     glNewList(frameList_, GL_COMPILE);
     glCallList(sceneList_);
-    glLoadIdentity();
-    glTranslated(0, 0, kTopZ);
-    ColourQuad((view.visibleColumns + 1) * kCellWidth, view.baseY, 0, nightShade);
+    // By day the shade is clear: a software renderer would still blend every pixel of it.
+    if (nightShade > 0) {
+        glLoadIdentity();
+        glTranslated(0, 0, kTopZ);
+        ColourQuad((view.visibleColumns + 1) * kCellWidth, view.baseY, 0, nightShade);
+    }
     glEndList();
 }
 

@@ -69,6 +69,15 @@ void DrawAFrame(benchmark::State& state) {
         fixture->window->Surface().Present();
 }
 
+void DrawAFrameByDay(benchmark::State& state) {
+    fixture->game.state.gameHour = 12;
+    fixture->window->RenderScene(false);
+    for (auto _ : state)
+        fixture->window->Surface().Present();
+    fixture->game.state.gameHour = 21;
+    fixture->window->RenderScene(false);
+}
+
 void CompileAndDraw(benchmark::State& state) {
     for (auto _ : state)
         fixture->window->RenderScene(true);
@@ -76,6 +85,7 @@ void CompileAndDraw(benchmark::State& state) {
 
 BENCHMARK(CompileTheScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawAFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawAFrameByDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompileAndDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

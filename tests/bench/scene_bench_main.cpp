@@ -7,48 +7,19 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "core/game.h"
-#include "core/random.h"
-#include "core/recording_frontend.h"
 #include "graphics/play_field_surface_window.h"
-#include "mainwindow/frontend_qt.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/window_opener.h"
 #include "persistence/savegame_format.h"
-#include "shell/game_startup.h"
-#include "sim/virtual_clock.h"
+#include "support/windowed_game.h"
 
 namespace velmora {
 namespace {
 
-// One game with the biggest hotel, shown in a main window of 1280 x 800 pixels of play field.
-struct SceneFixture {
-    FrontendQt frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2025, 6, 1}, 21 * 3600.0};
-    SeededRandom random{1};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
-    NoWindows opener;
-    std::unique_ptr<FrmSpielfeld> window;
-
+// One game with the biggest hotel, shown in a main window of about 1280 x 800 pixels of play field.
+struct SceneFixture : testing::WindowedGame {
     bool Set(const std::filesystem::path& hotel) {
-        frontend.Attach(game);
-        game.folders.programFolder = VELMORA_PROGRAM_DIR;
-        PrepareTablesAndGrid(game, {});
-        window = std::make_unique<FrmSpielfeld>(game, opener, [] { return false; });
-        frontend.SetMainWindow(window.get());
-        window->resize(1300, 960);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) return false;
-        std::string error;
-        PlayFieldSurfaceWindow& surface = window->Surface();
-        if (!surface.InitOpenGL(error) || !surface.MakeCurrentForLoading() || !LoadGraphics(game, surface.Graphics()))
-            return false;
-        game.session.glReady = true;
-        if (!LoadGame(game, hotel).ok) return false;
+        clock = VirtualClock{{2025, 6, 1}, 21 * 3600.0};
+        if (!Show(QSize(1300, 960)).empty() || !LoadGame(game, hotel).ok) return false;
         game.viewColumn = 1;
         game.viewFloor = 20;
         game.state.gameHour = 21; // at dusk: the shade is drawn too
@@ -102,6 +73,5 @@ int main(int argc, char** argv) {
     velmora::fixture = &scene;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    scene.window->Surface().Release();
     return 0;
 }

@@ -9,53 +9,28 @@
 #include <QWindow>
 #include <string>
 
-#include "core/game.h"
 #include "core/init_tables.h"
 #include "core/mishaps.h"
-#include "core/random.h"
-#include "core/recording_frontend.h"
 #include "core/speed.h"
 #include "graphics/play_field_surface_window.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
-#include "mainwindow/frontend_qt.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_opener.h"
-#include "shell/game_startup.h"
-#include "sim/virtual_clock.h"
 #include "support/qt_test_support.h"
+#include "support/windowed_game.h"
 
 namespace velmora {
 namespace {
 
 class PlayFieldTest : public ::testing::Test {
 protected:
-    FrontendQt frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{7};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
-    NoWindows opener;
-    std::unique_ptr<FrmSpielfeld> window;
+    testing::WindowedGame shown;
+    Game& game = shown.game;
+    std::unique_ptr<FrmSpielfeld>& window = shown.window;
 
     void SetUp() override {
         if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X server";
-        frontend.Attach(game);
-        game.folders.programFolder = VELMORA_PROGRAM_DIR;
-        game.settings.autoSave = 0;
-        PrepareTablesAndGrid(game, {});
-        window = std::make_unique<FrmSpielfeld>(game, opener, [] { return false; });
-        frontend.SetMainWindow(window.get());
-        window->resize(1000, 640);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        std::string error;
-        PlayFieldSurfaceWindow& surface = window->Surface();
-        ASSERT_TRUE(surface.InitOpenGL(error)) << error;
-        ASSERT_TRUE(surface.MakeCurrentForLoading());
-        ASSERT_TRUE(LoadGraphics(game, surface.Graphics()));
-        game.session.glReady = true;
+        ASSERT_EQ(shown.Show(QSize(1000, 640)), "");
         game.state.hotelName = "Haus Test";
         game.state.hotelChain = 1;
         game.state.difficulty = 1;
@@ -63,10 +38,7 @@ protected:
         game.viewColumn = -1;
         game.viewFloor = -2;
         window->RenderScene(true);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-    }
-    void TearDown() override {
-        if (window) window->Surface().Release();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->Surface()));
     }
     QWindow* Field() { return &window->Surface(); }
     // The middle of a cell on the play field, in its pixels.

@@ -1,0 +1,35 @@
+#include "support/windowed_game.h"
+
+#include <QTest>
+
+#include "graphics/play_field_surface_window.h"
+#include "shell/game_startup.h"
+
+namespace velmora::testing {
+
+WindowedGame::WindowedGame() {
+    frontend.Attach(game);
+    game.folders.programFolder = VELMORA_PROGRAM_DIR;
+    game.settings.autoSave = 0;
+    PrepareTablesAndGrid(game, {});
+}
+
+WindowedGame::~WindowedGame() {
+    if (window) window->Surface().Release();
+}
+
+std::string WindowedGame::Show(QSize size) {
+    window = std::make_unique<FrmSpielfeld>(game, opener, [] { return false; });
+    frontend.SetMainWindow(window.get());
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return "the main window was not shown";
+    std::string error;
+    PlayFieldSurfaceWindow& surface = window->Surface();
+    if (!surface.InitOpenGL(error)) return error;
+    if (!surface.MakeCurrentForLoading() || !LoadGraphics(game, surface.Graphics())) return "no pictures";
+    game.session.glReady = true;
+    return "";
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,36 @@
+// A game shown in a real main window with its OpenGL play field and every picture loaded, on the X server
+// of the tests: the Qt frontend with recording sound, a virtual clock and a fixed seed.
+#pragma once
+
+#include <QSize>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "core/recording_frontend.h"
+#include "mainwindow/frontend_qt.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/window_opener.h"
+#include "sim/virtual_clock.h"
+
+namespace velmora::testing {
+
+struct WindowedGame {
+    FrontendQt frontend;
+    RecordingSound sound;
+    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
+    SeededRandom random{7};
+    RecordingShellOpen shell;
+    Game game{Ports{frontend, sound, clock, random, shell}};
+    NoWindows opener;
+    std::unique_ptr<FrmSpielfeld> window;
+
+    WindowedGame();
+    ~WindowedGame();
+    // Shows the main window at this size with the drawing surface set up and the pictures loaded; the reason
+    // when that fails.
+    std::string Show(QSize size);
+};
+
+} // namespace velmora::testing

@@ -9,6 +9,7 @@
 #include "base/message_style.h"
 #include "core/game.h"
 #include "graphics/texture_layout.h"
+#include "shell/error_report.h"
 
 namespace velmora {
 namespace {
@@ -20,14 +21,16 @@ std::filesystem::path ImagesFolder(const Game& game) {
     return game.folders.programFolder / "Data" / "Images";
 }
 
-bool LoadWithList(Game& game, TextureInfo& texture, const std::string& file, std::optional<uint32_t> key = {}) {
-    LoadTexture(texture, ImagesFolder(game) / file, false, false, key);
+bool LoadWithList(Game& game, GraphicsSet& set, TextureInfo& texture, const std::string& file,
+                  std::optional<uint32_t> key = {}) {
+    LoadTexture(texture, ImagesFolder(game) / file, false, false, key, set.helper.applyAlpha);
     return MakeQuadList(texture);
 }
 
-void LoadPair(Game& game, std::array<TextureInfo, 2>& pair, const std::string& stem, std::optional<uint32_t> key) {
+void LoadPair(Game& game, GraphicsSet& set, std::array<TextureInfo, 2>& pair, const std::string& stem,
+              std::optional<uint32_t> key) {
     for (int n = 1; n <= 2; ++n)
-        LoadWithList(game, pair[static_cast<std::size_t>(n - 1)], stem + std::to_string(n) + ".png", key);
+        LoadWithList(game, set, pair[static_cast<std::size_t>(n - 1)], stem + std::to_string(n) + ".png", key);
 }
 
 bool Fatal(Game& game, const std::string& text, const std::string& title) {
@@ -85,6 +88,10 @@ void MakeStripList(GraphicsSet& set) {
 } // namespace
 
 bool LoadGraphics(Game& game, GraphicsSet& set) {
+    std::string error;
+    set.helper = LoadHelperLibrary(game.folders.programFolder, error);
+    // Without the library the game's own copies of its routines do the same work.
+    if (!set.helper.applyAlpha) LogError(game, "frmSpielfeld", TrappedError{53, error});
     if (!LoadRoomTextures(game, set)) return false;
     for (int n = 1; n <= 3; ++n) {
         TextureInfo& alpha = set.alphaTextures[static_cast<std::size_t>(n - 1)];
@@ -92,15 +99,15 @@ bool LoadGraphics(Game& game, GraphicsSet& set) {
             return Fatal(game, "Textur aero" + std::to_string(n) + ".png konnte nicht geladen werden!", "OpenGL");
         MakeQuadList(alpha);
     }
-    LoadPair(game, set.arrowTextures, "arrow", kMagentaKey);
-    LoadPair(game, set.starTextures, "star", std::nullopt);
-    LoadPair(game, set.warnTextures, "warn", std::nullopt);
-    LoadPair(game, set.checkTextures, "check", std::nullopt);
-    LoadPair(game, set.bminimapTextures, "bminimap", kMagentaKey);
-    LoadPair(game, set.stoppuhrTextures, "stoppuhr", kMagentaKey);
-    LoadWithList(game, set.tutorialTexture, "tutorial.png");
-    LoadWithList(game, set.mapFrameTexture, "mapframe.png", kMagentaKey);
-    LoadWithList(game, set.clockTexture, "clock.png");
+    LoadPair(game, set, set.arrowTextures, "arrow", kMagentaKey);
+    LoadPair(game, set, set.starTextures, "star", std::nullopt);
+    LoadPair(game, set, set.warnTextures, "warn", std::nullopt);
+    LoadPair(game, set, set.checkTextures, "check", std::nullopt);
+    LoadPair(game, set, set.bminimapTextures, "bminimap", kMagentaKey);
+    LoadPair(game, set, set.stoppuhrTextures, "stoppuhr", kMagentaKey);
+    LoadWithList(game, set, set.tutorialTexture, "tutorial.png");
+    LoadWithList(game, set, set.mapFrameTexture, "mapframe.png", kMagentaKey);
+    LoadWithList(game, set, set.clockTexture, "clock.png");
     LoadBackgroundSet(game, set, "");
     QFont face = QApplication::font();
     face.setPixelSize(kTextPixels);
@@ -127,8 +134,10 @@ void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& requeste
     set.background = ReadBackgroundSet(rooms, name);
     const std::optional<uint32_t> key =
         set.background.useMask ? std::optional<uint32_t>(kBlackKey) : std::optional<uint32_t>();
-    const bool picture = LoadTexture(set.backgroundTexture, rooms / set.background.file, false, false, key);
-    const bool info = LoadTexture(set.backgroundInfoTexture, rooms / set.background.info, false, false, key);
+    const bool picture =
+        LoadTexture(set.backgroundTexture, rooms / set.background.file, false, false, key, set.helper.applyAlpha);
+    const bool info =
+        LoadTexture(set.backgroundInfoTexture, rooms / set.background.info, false, false, key, set.helper.applyAlpha);
     if (!picture || !info) {
         // The hotel plays on in front of the sky; ending the game would end it at every start again.
         game.frontend.ShowMessage("Hintergrundtextur konnte nicht geladen werden!", kStyleCritical, "OpenGL");

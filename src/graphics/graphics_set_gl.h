@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/graphics_files.h"
+#include "graphics/helper_library_qt.h"
 #include "graphics/text_gl.h"
 #include "graphics/textures_gl.h"
 
@@ -16,6 +17,7 @@ namespace velmora {
 class Game;
 
 struct GraphicsSet {
+    HelperRoutines helper; // libormeth's routines, when it was loaded
     std::vector<TextureInfo> roomTextures;
     std::array<TextureInfo, 3> alphaTextures;
     std::array<TextureInfo, 2> arrowTextures, starTextures, warnTextures, checkTextures, bminimapTextures,

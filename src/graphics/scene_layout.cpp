@@ -215,26 +215,17 @@ void CoverMarks::Mark(int floor, int column) {
     if (index >= 0) marks_[static_cast<std::size_t>(index)] = 1;
 }
 
-void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastColumn) {
-    for (int floor = kTopFloor; floor >= std::max(lowFloor, kMinFloor); --floor)
-        for (int column = 1; column <= std::min(lastColumn, kMaxColumn); ++column) {
-            if (marks.Marked(floor, column)) continue;
-            const int code = grid.roomGrid(floor, column);
-            if (code == kCinema) {
-                marks.Mark(floor, column + 1);
-                marks.Mark(floor - 1, column + 1);
-                marks.Mark(floor - 1, column);
-            } else if (code == kSportsHall) {
-                marks.Mark(floor, column + 1);
-            }
-        }
+void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastColumn, LockRoomsFunction routine) {
+    if (lowFloor > kTopFloor || lastColumn < -1) return; // nothing of the view lies in the grid
+    if (!routine) routine = lockrooms;
+    routine(grid.roomGrid.Cells().data(), marks.Data(), lowFloor, lastColumn);
 }
 
 std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, const SceneSettings& settings) {
     std::vector<SceneItem> items;
     SceneBuilder scene(view, settings.textureCount, items);
     CoverMarks marks(game.viewFloor, game.viewColumn + view.visibleColumns);
-    LockRooms(game.grid, marks, game.viewFloor, game.viewColumn + view.visibleColumns);
+    LockRooms(game.grid, marks, game.viewFloor, game.viewColumn + view.visibleColumns, settings.lockRooms);
     AddClouds(game, view, scene);
     for (int r = view.visibleFloors + 3; r >= 1; --r) {
         const int floor = game.viewFloor + r - 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "helperlib/ormeth.h"
 #include "hotel/hotel_grid.h"
 
 namespace velmora {
@@ -45,6 +46,7 @@ public:
     CoverMarks(int lowFloor, int lastColumn);
     bool Marked(int floor, int column) const;
     void Mark(int floor, int column);
+    int16_t* Data() { return marks_.data(); }
 
 private:
     int Index(int floor, int column) const;
@@ -53,12 +55,15 @@ private:
 };
 // Scans from the top floor down and from column 1 right: a cinema (20) covers its right, lower and
 // lower-right cells, a sports hall (21) its right cell; covered cells spread nothing.
-void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastColumn);
+// The helper library's routine when given, else the game's own copy of it.
+void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastColumn,
+               LockRoomsFunction routine = nullptr);
 
 struct SceneSettings {
     int textureCount = 0;         // room textures loaded (graphics.ini's names)
     int16_t backgroundHeight = 0; // the landscape set's floor of the strip's top, plus one
     bool backgroundForeground = true;
+    LockRoomsFunction lockRooms = nullptr; // the helper library's, when it was loaded
 };
 
 std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, const SceneSettings& settings);

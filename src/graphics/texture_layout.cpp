@@ -26,12 +26,10 @@ PlacedPicture PlaceInTexture(std::vector<uint8_t> picture, int width, int height
     return placed;
 }
 
-void ApplyColourKey(std::vector<uint8_t>& pixels, uint32_t colourKey) {
-    const uint8_t blue = colourKey & 0xFF, green = (colourKey >> 8) & 0xFF, red = (colourKey >> 16) & 0xFF;
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        uint8_t* p = pixels.data() + i;
-        if (p[0] == blue && p[1] == green && p[2] == red && p[3] == 0xFF) std::memset(p, 0, 4);
-    }
+void ApplyColourKey(std::vector<uint8_t>& pixels, uint32_t colourKey, ApplyAlphaFunction routine) {
+    if (!routine) routine = applyalpha;
+    routine(reinterpret_cast<uint32_t*>(pixels.data()), static_cast<int32_t>(pixels.size() / 4),
+            static_cast<int32_t>(colourKey));
 }
 
 } // namespace velmora

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "helperlib/ormeth.h"
+
 namespace velmora {
 
 // The side of the square texture a w x h picture is placed in: 0 when the picture is uploaded as it is (a
@@ -26,8 +28,9 @@ struct PlacedPicture {
 PlacedPicture PlaceInTexture(std::vector<uint8_t> picture, int width, int height, int side, bool centre);
 
 // Every opaque pixel of the key's colour (0xRRGGBB) becomes fully transparent (all four bytes 0); a pixel of
-// that colour that is already partly transparent stays.
-void ApplyColourKey(std::vector<uint8_t>& pixels, uint32_t colourKey);
+// that colour that is already partly transparent stays. The helper library's routine when given, else the
+// game's own copy of it.
+void ApplyColourKey(std::vector<uint8_t>& pixels, uint32_t colourKey, ApplyAlphaFunction routine = nullptr);
 
 inline constexpr uint32_t kMagentaKey = 0xFF00FF;
 inline constexpr uint32_t kBlackKey = 0x000000;

@@ -77,14 +77,14 @@ void Quad(double left, double top, double right, double bottom, const TexCoords&
 } // namespace
 
 bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool centre, bool smooth,
-                 std::optional<uint32_t> colourKey) {
+                 std::optional<uint32_t> colourKey, ApplyAlphaFunction keyer) {
     int width = 0, height = 0;
     auto pixels = ReadPixels(file, width, height);
     texture.width = width;
     texture.height = height;
     texture.texId = 0;
     if (!pixels) return false;
-    if (colourKey) ApplyColourKey(*pixels, *colourKey);
+    if (colourKey) ApplyColourKey(*pixels, *colourKey, keyer);
     return UploadTexture(texture, std::move(*pixels), width, height, centre, smooth);
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "helperlib/ormeth.h"
+
 namespace velmora {
 
 struct TextureInfo {
@@ -20,7 +22,7 @@ struct TextureInfo {
 // Decodes the picture, keys out the colour (0xRRGGBB) if one is given, places it in its texture and uploads
 // it. A picture that cannot be read, or has no pixels, leaves texId 0 and returns false.
 bool LoadTexture(TextureInfo& texture, const std::filesystem::path& file, bool centre, bool smooth,
-                 std::optional<uint32_t> colourKey);
+                 std::optional<uint32_t> colourKey, ApplyAlphaFunction keyer = nullptr);
 // The same for pixels already in memory (blue, green, red, alpha, bottom row first).
 bool UploadTexture(TextureInfo& texture, std::vector<uint8_t> pixels, int width, int height, bool centre, bool smooth);
 // Records the picture upright with its top-left corner at the current origin into a new list.

@@ -311,7 +311,7 @@ void FrmSpielfeld::RenderScene(bool present) {
     }
     const GraphicsSet& graphics = surface_->Graphics();
     const SceneSettings settings{static_cast<int>(graphics.roomTextures.size()), graphics.background.height,
-                                 graphics.background.foreground};
+                                 graphics.background.foreground, graphics.helper.lockRooms};
     bar_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
     RefreshSmallMap(game_.minimap.pictureRevision == 0);
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));

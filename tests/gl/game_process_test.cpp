@@ -93,6 +93,7 @@ TEST_F(GameProcessTest, ASecondGameEndsAtOnceAndTheFirstPlaysOn) {
         at = log.find(line, at);
         EXPECT_NE(at, std::string::npos) << line << " missing or out of order in:\n" << log;
     }
+    EXPECT_EQ(log.find("error in "), std::string::npos) << log; // the helper library and every picture loaded
     Start(second);
     ASSERT_TRUE(second.waitForFinished(kEndMs));
     EXPECT_EQ(second.exitCode(), 0);

@@ -68,8 +68,11 @@ TEST_F(MainWindowTest, WithoutAHotelTheKeysDoNothing) {
 TEST_F(MainWindowTest, TheSecretSequenceOpensTheConsoleInAnyCase) {
     for (char key : std::string("xQeRpO")) {
         const CommandResult result = commands.Key(key);
-        if (key != 'O') EXPECT_EQ(result.action, WindowAction::None) << "no key acts within the sequence: " << key;
-        if (key == 'O') EXPECT_EQ(Opened(result), GameWindow::Console);
+        if (key == 'O') {
+            EXPECT_EQ(Opened(result), GameWindow::Console);
+        } else {
+            EXPECT_EQ(result.action, WindowAction::None) << "no key acts within the sequence: " << key;
+        }
     }
     EXPECT_NE(t.game.state.suppressCatchUp, 0);
     // Another key in between breaks it, and then the keys act again.

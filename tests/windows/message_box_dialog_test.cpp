@@ -207,7 +207,9 @@ void ExpectSoundLayout(const FrmMyMsgBox& box) {
         EXPECT_GT(button.top(), contentBottom) << i;
         EXPECT_EQ(button.top(), buttons[0]->y()) << i;
         EXPECT_GE(button.width(), buttons[i]->sizeHint().width()) << i;
-        if (i > 0) EXPECT_GT(button.left(), buttons[i - 1]->geometry().right()) << i;
+        if (i > 0) {
+            EXPECT_GT(button.left(), buttons[i - 1]->geometry().right()) << i;
+        }
     }
     const int leftMargin = buttons.front()->x();
     const int rightMargin = inside.right() - buttons.back()->geometry().right();

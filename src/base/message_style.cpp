@@ -20,55 +20,55 @@ bool Has(int style, int bits) {
 
 } // namespace
 
-MessageBoxSpec MessageBoxSpecOf(int style) {
-    MessageBoxSpec spec;
+MessageBoxFace MessageBoxFaceOf(int style) {
+    MessageBoxFace face;
     switch (style & 7) {
     case kStyleOkCancel:
-        spec.buttons = {kOk, kCancel};
-        spec.closedResult = kResultCancel;
+        face.buttons = {kOk, kCancel};
+        face.closedResult = kResultCancel;
         break;
     case kStyleAbortRetryIgnore:
-        spec.buttons = {kAbort, kRetry, kIgnore};
-        spec.closedResult = kResultIgnore;
+        face.buttons = {kAbort, kRetry, kIgnore};
+        face.closedResult = kResultIgnore;
         break;
     case kStyleYesNoCancel:
-        spec.buttons = {kYes, kNo, kCancel};
-        spec.closedResult = kResultCancel;
+        face.buttons = {kYes, kNo, kCancel};
+        face.closedResult = kResultCancel;
         break;
     case kStyleYesNo:
-        spec.buttons = {kYes, kNo};
-        spec.closedResult = kResultNo;
+        face.buttons = {kYes, kNo};
+        face.closedResult = kResultNo;
         break;
     case kStyleRetryCancel:
-        spec.buttons = {kRetry, kCancel};
-        spec.closedResult = kResultCancel;
+        face.buttons = {kRetry, kCancel};
+        face.closedResult = kResultCancel;
         break;
     default: // 0, and the unnamed sets 6 and 7
-        spec.buttons = {kOk};
-        spec.closedResult = kResultOk;
+        face.buttons = {kOk};
+        face.closedResult = kResultOk;
         break;
     }
     // The last of the tests that holds wins: so 64 beats the others, and 16 with 32 is the exclamation.
-    if (Has(style, kStyleCritical)) spec.icon = MessageIcon::Critical;
-    if (Has(style, kStyleQuestion)) spec.icon = MessageIcon::Question;
-    if (Has(style, kStyleExclamation)) spec.icon = MessageIcon::Exclamation;
-    if (Has(style, kStyleInformation)) spec.icon = MessageIcon::Information;
+    if (Has(style, kStyleCritical)) face.icon = MessageIcon::Critical;
+    if (Has(style, kStyleQuestion)) face.icon = MessageIcon::Question;
+    if (Has(style, kStyleExclamation)) face.icon = MessageIcon::Exclamation;
+    if (Has(style, kStyleInformation)) face.icon = MessageIcon::Information;
     int focused = 0;
     if (Has(style, kStyleDefaultButton2)) focused = 1;
     if (Has(style, kStyleDefaultButton3)) focused = 2;
     if (Has(style, kStyleDefaultButton2 | kStyleDefaultButton3)) focused = 3;
-    spec.defaultButton = focused < static_cast<int>(spec.buttons.size()) ? focused : 0;
-    return spec;
+    face.defaultButton = focused < static_cast<int>(face.buttons.size()) ? focused : 0;
+    return face;
 }
 
 int DefaultButtonResult(int style) {
-    const MessageBoxSpec spec = MessageBoxSpecOf(style);
-    return spec.buttons[spec.defaultButton].result;
+    const MessageBoxFace face = MessageBoxFaceOf(style);
+    return face.buttons[face.defaultButton].result;
 }
 
-int ResultOfAccessKey(const MessageBoxSpec& spec, char key) {
+int ResultOfAccessKey(const MessageBoxFace& face, char key) {
     const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-    for (const MessageButton& button : spec.buttons) {
+    for (const MessageButton& button : face.buttons) {
         const auto at = button.caption.find('&');
         if (at == std::string::npos || at + 1 >= button.caption.size()) continue;
         if (std::tolower(static_cast<unsigned char>(button.caption[at + 1])) == wanted) return button.result;

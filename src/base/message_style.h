@@ -1,6 +1,6 @@
 // The game's message box: style numbers and results, and the rules that turn a style into buttons,
 // an icon, a default button, access keys and the answer of a box closed without a button. The message
-// box window shows what MessageBoxSpecOf says; the players that answer without a window (the simulator,
+// box window shows what MessageBoxFaceOf says; the players that answer without a window (the simulator,
 // the tests) take the same default button.
 #pragma once
 
@@ -42,7 +42,7 @@ struct MessageButton {
     int result = kResultOk;
 };
 
-struct MessageBoxSpec {
+struct MessageBoxFace {
     std::vector<MessageButton> buttons;
     MessageIcon icon = MessageIcon::None;
     // The button that has the focus when the box opens: the style's default button, or the first one
@@ -53,13 +53,13 @@ struct MessageBoxSpec {
     int closedResult = kResultOk;
 };
 
-MessageBoxSpec MessageBoxSpecOf(int style);
+MessageBoxFace MessageBoxFaceOf(int style);
 
 // The result of the button that has the focus when the box opens.
 int DefaultButtonResult(int style);
 
 // The button a typed character presses: the first whose caption holds "&" and that character (in any
 // case); kResultNone when there is none.
-int ResultOfAccessKey(const MessageBoxSpec& spec, char key);
+int ResultOfAccessKey(const MessageBoxFace& face, char key);
 
 } // namespace velmora

@@ -69,16 +69,7 @@ void MakeStripList(GraphicsSet& set) {
     const double s = t.texWidth > 0 ? static_cast<double>(t.width) / t.texWidth : 0;
     const double tt = t.texHeight > 0 ? static_cast<double>(t.height) / t.texHeight : 0;
     for (int copy = 0; copy < BackgroundStripCopies(set.background.tileColumns); ++copy) {
-        glBegin(GL_QUADS);
-        glTexCoord2d(0, 0);
-        glVertex2d(0, t.height);
-        glTexCoord2d(s, 0);
-        glVertex2d(t.width, t.height);
-        glTexCoord2d(s, tt);
-        glVertex2d(t.width, 0);
-        glTexCoord2d(0, tt);
-        glVertex2d(0, 0);
-        glEnd();
+        DrawPictureQuad(t.width, t.height, s, tt);
         glTranslated(t.width, 0, 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -286,26 +286,22 @@ InfoBar::Flow InfoBar::ClockFace(const MouseEvent& e, InfoBarResult& r) {
 }
 
 InfoBar::Flow InfoBar::Stars(const MouseEvent& e, InfoBarResult& r) {
-    if (!e.In(kStars)) return Flow::Next;
-    r.handPointer = true;
-    if (e.isMove) {
-        Status("Dein Hotel hat " + std::to_string(game_.state.stars) + " Sterne");
-        return Flow::Stop;
-    }
-    if (e.Release()) {
-        Sound("Mouseover.wav");
-        r.action = InfoBarAction::OpenWindow;
-        r.window = GameWindow::Administration;
-    }
-    return Flow::ToArrow;
+    return AdministrationField(e, r, kStars, "Dein Hotel hat " + std::to_string(game_.state.stars) + " Sterne");
 }
 
 InfoBar::Flow InfoBar::Mishaps(const MouseEvent& e, InfoBarResult& r) {
-    if (!e.In(kMishaps)) return Flow::Next;
+    const int16_t n = game_.state.mishapCount;
+    return AdministrationField(e, r, kMishaps,
+                               "Aktueller Pannenstand: " + std::to_string(n) + " Panne" + (n == 1 ? "" : "n"));
+}
+
+// The stars and the mishaps: the hand and their status line over them, the administration on a release.
+InfoBar::Flow InfoBar::AdministrationField(const MouseEvent& e, InfoBarResult& r, const OpenRegion& region,
+                                           const std::string& status) {
+    if (!e.In(region)) return Flow::Next;
     r.handPointer = true;
     if (e.isMove) {
-        const int16_t n = game_.state.mishapCount;
-        Status("Aktueller Pannenstand: " + std::to_string(n) + " Panne" + (n == 1 ? "" : "n"));
+        Status(status);
         return Flow::Stop;
     }
     if (e.Release()) {

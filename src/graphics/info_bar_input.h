@@ -111,6 +111,8 @@ private:
     Flow ClockFace(const MouseEvent& e, InfoBarResult& r);
     Flow Stars(const MouseEvent& e, InfoBarResult& r);
     Flow Mishaps(const MouseEvent& e, InfoBarResult& r);
+    Flow AdministrationField(const MouseEvent& e, InfoBarResult& r, const OpenRegion& region,
+                             const std::string& status);
     Flow MapCaption(const MouseEvent& e, InfoBarResult& r);
     Flow TutorialButton(const MouseEvent& e, InfoBarResult& r);
     Flow LockBox(const MouseEvent& e, InfoBarResult& r);

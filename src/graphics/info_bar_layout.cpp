@@ -93,17 +93,6 @@ OverlayItem Quad(double left, double top, double right, double bottom, Rgba colo
     return item;
 }
 
-OverlayItem Text(const std::string& text, double x, double y, Rgba colour, bool bold = false) {
-    OverlayItem item;
-    item.kind = OverlayItem::Kind::Text;
-    item.text = text;
-    item.bold = bold;
-    item.x = x;
-    item.y = y;
-    item.colour = colour;
-    return item;
-}
-
 OverlayItem Hand(double x, double y, const HandPosition& end, double width, Rgba colour) {
     OverlayItem item;
     item.kind = OverlayItem::Kind::Line;
@@ -135,7 +124,7 @@ void AddBackground(BarPlacer& bar) {
 
 void AddTutorialButton(BarPlacer& bar) {
     bar.Add(Picture(BarTexture::Tutorial, bar.X + kTutorialLeft, bar.H - kTutorialFromBottom));
-    bar.Add(Text("Tutorial anzeigen", bar.X + kTutorialTextLeft, bar.H - kTutorialTextFromBottom, kBlack));
+    bar.Add(TextItem("Tutorial anzeigen", bar.X + kTutorialTextLeft, bar.H - kTutorialTextFromBottom, kBlack));
 }
 
 void AddPauseButton(BarPlacer& bar, int32_t hover) {
@@ -151,8 +140,8 @@ void AddClock(BarPlacer& bar, const Game& game) {
     const double cx = bar.X + kClockCentreX, cy = kClockCentreY;
     bar.Add(Hand(cx, cy, HourHandAt(game.tables, s.gameHour, s.gameMinute), kHourHandWidth, kHourHandColour));
     bar.Add(Hand(cx, cy, MinuteHandAt(game.tables, s.gameHour, s.gameMinute), kMinuteHandWidth, kWhite));
-    bar.Add(Text(BarDateText(s), bar.X + kTextLeft, kDateTop, kBlack));
-    bar.Add(Text(DayTimeText(s.gameHour), bar.X + kTextLeft, kDayTimeTop, kBlack));
+    bar.Add(TextItem(BarDateText(s), bar.X + kTextLeft, kDateTop, kBlack));
+    bar.Add(TextItem(DayTimeText(s.gameHour), bar.X + kTextLeft, kDayTimeTop, kBlack));
 }
 
 void AddMoney(BarPlacer& bar, double money, const TextWidth& textWidth) {
@@ -161,7 +150,7 @@ void AddMoney(BarPlacer& bar, double money, const TextWidth& textWidth) {
     const std::string text = BarMoneyText(money);
     const int width = textWidth ? textWidth(text, false) : 0;
     // Right-aligned: the last digit stays in place whatever the amount. The no-game sentinel is below 1 too.
-    bar.Add(Text(text, bar.X + kMoneyRight - width, kMoneyBaseline, money < 1 ? kDebtColour : kBlack));
+    bar.Add(TextItem(text, bar.X + kMoneyRight - width, kMoneyBaseline, money < 1 ? kDebtColour : kBlack));
 }
 
 void AddStars(BarPlacer& bar, int16_t stars) {
@@ -174,7 +163,7 @@ void AddMishaps(BarPlacer& bar, int16_t mishapCount) {
     const bool any = mishapCount > 0;
     const double a = any ? 1.0 : kQuietOpacity;
     bar.Add(Picture(any ? BarTexture::Warn2 : BarTexture::Warn1, bar.X + kWarnLeft, kWarnTop, {1, 1, 1, a}));
-    bar.Add(Text(MishapText(mishapCount), bar.X + kMishapTextLeft, kMishapTextTop, {0, 0, 0, a}, true));
+    bar.Add(TextItem(MishapText(mishapCount), bar.X + kMishapTextLeft, kMishapTextTop, {0, 0, 0, a}, true));
 }
 
 void AddSmallMap(BarPlacer& bar, const Game& game, const InfoBarField& field) {

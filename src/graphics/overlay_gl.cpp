@@ -58,33 +58,17 @@ void Colour(const Rgba& c) {
 // The picture stretched to a height of its own: the bar's middle piece follows the play field's height.
 void StretchedPicture(const TextureInfo& t, double height) {
     if (t.texWidth <= 0 || t.texHeight <= 0) return;
-    const double s = static_cast<double>(t.width) / t.texWidth, tt = static_cast<double>(t.height) / t.texHeight;
     glBindTexture(GL_TEXTURE_2D, t.texId);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2d(0, height);
-    glTexCoord2d(s, 0);
-    glVertex2d(t.width, height);
-    glTexCoord2d(s, tt);
-    glVertex2d(t.width, 0);
-    glTexCoord2d(0, tt);
-    glVertex2d(0, 0);
-    glEnd();
+    DrawPictureQuad(t.width, height, static_cast<double>(t.width) / t.texWidth,
+                    static_cast<double>(t.height) / t.texHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Untextured(GLenum mode, double x, double y, double x2, double y2) {
+void Line(double x, double y, double x2, double y2) {
     glBindTexture(GL_TEXTURE_2D, 0);
-    glBegin(mode);
-    if (mode == GL_QUADS) {
-        glVertex2d(x, y2);
-        glVertex2d(x2, y2);
-        glVertex2d(x2, y);
-        glVertex2d(x, y);
-    } else {
-        glVertex2d(x, y);
-        glVertex2d(x2, y2);
-    }
+    glBegin(GL_LINES);
+    glVertex2d(x, y);
+    glVertex2d(x2, y2);
     glEnd();
 }
 
@@ -118,14 +102,14 @@ void DrawItem(const GraphicsSet& g, const OverlayItem& item) {
     case OverlayItem::Kind::Quad:
         glTranslated(0, 0, item.z);
         Colour(item.colour);
-        Untextured(GL_QUADS, item.x, item.y, item.x2, item.y2);
+        DrawColourBox(item.x, item.y, item.x2, item.y2);
         break;
     case OverlayItem::Kind::Line:
         glTranslated(0, 0, item.z);
         Colour(item.colour);
         glLineWidth(static_cast<float>(item.lineWidth));
         if (item.smooth) glEnable(GL_LINE_SMOOTH);
-        Untextured(GL_LINES, item.x, item.y, item.x2, item.y2);
+        Line(item.x, item.y, item.x2, item.y2);
         glDisable(GL_LINE_SMOOTH);
         glLineWidth(1);
         break;

@@ -68,6 +68,19 @@ struct OverlayItem {
     bool smooth = false;
 };
 
+// A text at its raster position (the baseline's left end).
+inline OverlayItem TextItem(const std::string& text, double x, double y, Rgba colour, bool bold = false, int z = 0) {
+    OverlayItem item;
+    item.kind = OverlayItem::Kind::Text;
+    item.text = text;
+    item.bold = bold;
+    item.x = x;
+    item.y = y;
+    item.z = z;
+    item.colour = colour;
+    return item;
+}
+
 inline constexpr Rgba kWhite{1, 1, 1, 1};
 inline constexpr Rgba kBlack{0, 0, 0, 1};
 

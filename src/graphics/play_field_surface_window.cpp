@@ -107,24 +107,12 @@ void PlayFieldSurfaceWindow::StartGameOver(const std::string& picture) {
     }
     // Rows from the bottom, as textures hold pictures; the copy is drawn at the field's own size.
     if (UploadTexture(greyFrame_, std::move(grey), w, h, false, false)) {
-        greyFrame_.width = width();
-        greyFrame_.height = height();
-        TextureInfo sized = greyFrame_;
-        sized.width = w;
-        sized.height = h;
+        // Drawn at the field's size in window pixels, whatever the screen's pixel ratio.
         greyFrame_.listId = glGenLists(1);
         glNewList(greyFrame_.listId, GL_COMPILE);
         glBindTexture(GL_TEXTURE_2D, greyFrame_.texId);
-        glBegin(GL_QUADS);
-        glTexCoord2d(0, 0);
-        glVertex2d(0, height());
-        glTexCoord2d(static_cast<double>(w) / sized.texWidth, 0);
-        glVertex2d(width(), height());
-        glTexCoord2d(static_cast<double>(w) / sized.texWidth, static_cast<double>(h) / sized.texHeight);
-        glVertex2d(width(), 0);
-        glTexCoord2d(0, static_cast<double>(h) / sized.texHeight);
-        glVertex2d(0, 0);
-        glEnd();
+        DrawPictureQuad(width(), height(), static_cast<double>(w) / greyFrame_.texWidth,
+                        static_cast<double>(h) / greyFrame_.texHeight);
         glBindTexture(GL_TEXTURE_2D, 0);
         glEndList();
     }

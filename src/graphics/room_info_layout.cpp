@@ -126,15 +126,7 @@ void WrapParagraph(const std::string& text, int maxWidth, const TextWidth& width
 }
 
 OverlayItem PanelText(const std::string& text, bool bold, int x, int y) {
-    OverlayItem item;
-    item.kind = OverlayItem::Kind::Text;
-    item.text = text;
-    item.bold = bold;
-    item.x = x;
-    item.y = y;
-    item.z = kPanelDepth;
-    item.colour = kBlack;
-    return item;
+    return TextItem(text, x, y, kBlack, bold, kPanelDepth);
 }
 
 OverlayItem PanelPicture(OverlayItem::Kind kind, BarTexture texture, int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "graphics/graphics_set_gl.h"
 #include "graphics/play_field_surface_window.h"
+#include "graphics/textures_gl.h"
 
 namespace velmora {
 namespace {
@@ -11,14 +12,8 @@ namespace {
 constexpr double kTopZ = 256;
 
 void ColourQuad(double width, double height, uint32_t rgb, double alpha) {
-    glBindTexture(GL_TEXTURE_2D, 0);
     glColor4d(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-    glBegin(GL_QUADS);
-    glVertex2d(0, height);
-    glVertex2d(width, height);
-    glVertex2d(width, 0);
-    glVertex2d(0, 0);
-    glEnd();
+    DrawColourBox(0, 0, width, height);
 }
 
 void DrawItem(const GraphicsSet& graphics, const SceneItem& item) {

@@ -117,10 +117,9 @@ bool MakeQuadList(TextureInfo& t) {
     if (t.listId == 0) return false;
     glNewList(t.listId, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, t.texId);
-    if (t.texWidth > 0 && t.texHeight > 0) {
-        const TexCoords c{0, static_cast<double>(t.width) / t.texWidth, 0, static_cast<double>(t.height) / t.texHeight};
-        Quad(0, 0, t.width, t.height, c);
-    }
+    if (t.texWidth > 0 && t.texHeight > 0)
+        DrawPictureQuad(t.width, t.height, static_cast<double>(t.width) / t.texWidth,
+                        static_cast<double>(t.height) / t.texHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
     glEndList();
     return true;
@@ -174,8 +173,22 @@ void DrawTextureBox(const TextureInfo& t) {
     glBindTexture(GL_TEXTURE_2D, t.texId);
     const double s = t.texWidth > 0 ? static_cast<double>(t.width) / t.texWidth : 0;
     const double tt = t.texHeight > 0 ? static_cast<double>(t.height) / t.texHeight : 0;
-    Quad(0, 0, kCellWidth, kCellHeight, TexCoords{0, s, 0, tt});
+    DrawPictureQuad(kCellWidth, kCellHeight, s, tt);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void DrawPictureQuad(double width, double height, double s, double t) {
+    Quad(0, 0, width, height, TexCoords{0, s, 0, t});
+}
+
+void DrawColourBox(double left, double top, double right, double bottom) {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBegin(GL_QUADS);
+    glVertex2d(left, bottom);
+    glVertex2d(right, bottom);
+    glVertex2d(right, top);
+    glVertex2d(left, top);
+    glEnd();
 }
 
 } // namespace velmora

@@ -41,4 +41,10 @@ void DrawTextureFull(const TextureInfo& texture, int32_t x, int32_t y, int16_t z
 // The picture stretched into the cell box (0, 0)-(120, 40) at the current transformation.
 void DrawTextureBox(const TextureInfo& texture);
 
+// With the texture bound: a quad from (0, 0) to (width, height) showing the texture from its corner up to
+// (s, t), upright (texture row 0 is the picture's bottom row).
+void DrawPictureQuad(double width, double height, double s, double t);
+// An untextured rectangle in the current colour.
+void DrawColourBox(double left, double top, double right, double bottom);
+
 } // namespace velmora

@@ -74,7 +74,7 @@ QString WrapToWidth(const QString& text, const QFont& font, int maxWidth) {
 } // namespace
 
 FrmMyMsgBox::FrmMyMsgBox(Game& game, QWidget* owner, const std::string& prompt, int style, const std::string& title)
-    : QDialog(owner, kBoxFlags), game_(game), spec_(MessageBoxSpecOf(style)) {
+    : QDialog(owner, kBoxFlags), game_(game), face_(MessageBoxFaceOf(style)) {
     setObjectName(kWindowName);
     setModal(true);
     setWindowIcon(GameIcon(game));
@@ -84,7 +84,7 @@ FrmMyMsgBox::FrmMyMsgBox(Game& game, QWidget* owner, const std::string& prompt, 
     CreateButtons();
     LayOut();
     PlaceOver(owner);
-    QPushButton* focused = cmdButtons_[spec_.defaultButton];
+    QPushButton* focused = cmdButtons_[face_.defaultButton];
     focused->setDefault(true);
     focused->setFocus();
 }
@@ -93,9 +93,9 @@ void FrmMyMsgBox::ShowIcon() {
     imgBoxIcon_ = new QLabel(this);
     imgBoxIcon_->setObjectName("imgBoxIcon");
     imgBoxIcon_->move(kIconLeft, kIconTop);
-    const QPixmap picture = spec_.icon == MessageIcon::None
+    const QPixmap picture = face_.icon == MessageIcon::None
                                 ? QPixmap()
-                                : GamePicture(game_, kIconPictures[static_cast<std::size_t>(spec_.icon)]);
+                                : GamePicture(game_, kIconPictures[static_cast<std::size_t>(face_.icon)]);
     if (picture.isNull()) {
         // No icon (or its picture is missing): the text moves to the left.
         imgBoxIcon_->resize(0, 0);
@@ -120,8 +120,8 @@ void FrmMyMsgBox::ShowPrompt(const std::string& prompt) {
 }
 
 void FrmMyMsgBox::CreateButtons() {
-    for (std::size_t i = 0; i < spec_.buttons.size(); ++i) {
-        const MessageButton& button = spec_.buttons[i];
+    for (std::size_t i = 0; i < face_.buttons.size(); ++i) {
+        const MessageButton& button = face_.buttons[i];
         auto* cmdButton = new QPushButton(ToQt(button.caption), this);
         cmdButton->setObjectName(QString("cmdButtons%1").arg(i + 1));
         cmdButton->setAutoDefault(true);
@@ -179,7 +179,7 @@ void FrmMyMsgBox::Press(int result) {
 
 void FrmMyMsgBox::reject() {
     Trapped(game_, kWindowName, [&] {
-        answer_ = spec_.closedResult;
+        answer_ = face_.closedResult;
         done(answer_);
     });
 }
@@ -189,9 +189,9 @@ void FrmMyMsgBox::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool plainKey = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     if (plainKey && text.size() == 1 && text[0].unicode() > ' ' && text[0].unicode() < 128) {
-        const int result = ResultOfAccessKey(spec_, static_cast<char>(text[0].unicode()));
-        for (std::size_t i = 0; result != kResultNone && i < spec_.buttons.size(); ++i) {
-            if (spec_.buttons[i].result != result) continue;
+        const int result = ResultOfAccessKey(face_, static_cast<char>(text[0].unicode()));
+        for (std::size_t i = 0; result != kResultNone && i < face_.buttons.size(); ++i) {
+            if (face_.buttons[i].result != result) continue;
             cmdButtons_[i]->click();
             return;
         }

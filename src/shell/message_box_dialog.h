@@ -42,7 +42,7 @@ private:
     void Press(int result);
 
     Game& game_;
-    MessageBoxSpec spec_;
+    MessageBoxFace face_;
     QLabel* imgBoxIcon_ = nullptr;
     QLabel* lblMessage_ = nullptr;
     std::vector<QPushButton*> cmdButtons_;

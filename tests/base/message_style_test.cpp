@@ -6,9 +6,9 @@
 namespace velmora {
 namespace {
 
-std::vector<int> Results(const MessageBoxSpec& spec) {
+std::vector<int> Results(const MessageBoxFace& face) {
     std::vector<int> results;
-    for (const MessageButton& button : spec.buttons)
+    for (const MessageButton& button : face.buttons)
         results.push_back(button.result);
     return results;
 }
@@ -41,22 +41,22 @@ TEST(MessageStyle, EveryStyleTheGameUses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        const MessageBoxSpec spec = MessageBoxSpecOf(c.style);
-        EXPECT_EQ(Results(spec), c.results);
-        EXPECT_EQ(spec.icon, c.icon);
+        const MessageBoxFace face = MessageBoxFaceOf(c.style);
+        EXPECT_EQ(Results(face), c.results);
+        EXPECT_EQ(face.icon, c.icon);
         EXPECT_EQ(DefaultButtonResult(c.style), c.defaultResult);
-        EXPECT_EQ(spec.closedResult, c.closedResult);
+        EXPECT_EQ(face.closedResult, c.closedResult);
     }
 }
 
 TEST(MessageStyle, AccessKeysPressTheirButtonInAnyCase) {
-    const MessageBoxSpec yesNo = MessageBoxSpecOf(292);
+    const MessageBoxFace yesNo = MessageBoxFaceOf(292);
     EXPECT_EQ(yesNo.buttons[0].caption, "&Ja");
     EXPECT_EQ(yesNo.buttons[1].caption, "&Nein");
     EXPECT_EQ(ResultOfAccessKey(yesNo, 'j'), kResultYes);
     EXPECT_EQ(ResultOfAccessKey(yesNo, 'N'), kResultNo);
     EXPECT_EQ(ResultOfAccessKey(yesNo, 'o'), kResultNone);
-    const MessageBoxSpec prompt = MessageBoxSpecOf(530);
+    const MessageBoxFace prompt = MessageBoxFaceOf(530);
     EXPECT_EQ(ResultOfAccessKey(prompt, 'a'), kResultAbort);
     EXPECT_EQ(ResultOfAccessKey(prompt, 'w'), kResultRetry);
     EXPECT_EQ(ResultOfAccessKey(prompt, 'I'), kResultIgnore);

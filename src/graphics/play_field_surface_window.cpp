@@ -71,7 +71,9 @@ void PlayFieldSurfaceWindow::DrawFrame() {
 }
 
 void PlayFieldSurfaceWindow::DrawLiveFrame() {
-    scene_.DrawFrame();
+    const qreal ratio = devicePixelRatio();
+    scene_.DrawFrame({context_->functions(), context_->defaultFramebufferObject(), width(), height(),
+                      static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)});
     DrawOverlayItems(graphics_, highlight_);
     DrawSceneItems(graphics_, selection_);
     DrawOverlayItems(graphics_, bar_);
@@ -130,11 +132,16 @@ void PlayFieldSurfaceWindow::EndGameOver() {
     gameOverRunning_ = false;
 }
 
-void PlayFieldSurfaceWindow::RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade,
-                                         bool present) {
+void PlayFieldSurfaceWindow::RenderScene(std::vector<SceneItem> items, double nightShade, bool present) {
     if (!MakeCurrentForLoading()) return;
-    scene_.Compile(graphics_, items, view, nightShade);
+    scene_.Compile(graphics_, std::move(items), nightShade);
     if (present) Present();
+}
+
+void PlayFieldSurfaceWindow::LoadLandscape(Game& game, const std::string& setName) {
+    if (!MakeCurrentForLoading()) return;
+    LoadBackgroundSet(game, graphics_, setName);
+    scene_.Invalidate();
 }
 
 void PlayFieldSurfaceWindow::Present() {
@@ -165,7 +172,7 @@ void PlayFieldSurfaceWindow::Release() {
         DeleteTexture(greyFrame_);
         DeleteTexture(gameOverPicture_);
         gameOverRunning_ = false;
-        scene_.Release();
+        scene_.Release(context_->functions());
         ReleaseGraphics(graphics_);
     }
     context_->doneCurrent();

@@ -35,7 +35,9 @@ public:
     // Draws a frame now and shows it (nothing while the window is hidden or not set up).
     void Present();
     // Compiles the scene anew; with present the frame is shown at once.
-    void RenderScene(const std::vector<SceneItem>& items, const SceneView& view, double nightShade, bool present);
+    void RenderScene(std::vector<SceneItem> items, double nightShade, bool present);
+    // Loads the landscape set (also while the window is hidden); the next scene is drawn with it.
+    void LoadLandscape(Game& game, const std::string& setName);
     // The last frame as the player sees it (for screenshots and tests); a null image before the first.
     QImage Grab();
     // Frees the textures and the context; later frames draw nothing.

@@ -2,90 +2,163 @@
 
 #include <GL/gl.h>
 
+#include <QOpenGLFunctions>
+#include <algorithm>
+
 #include "graphics/graphics_set_gl.h"
 #include "graphics/play_field_surface_window.h"
-#include "graphics/textures_gl.h"
 
 namespace velmora {
 namespace {
 
-constexpr double kTopZ = 256;
-
-void ColourQuad(double width, double height, uint32_t rgb, double alpha) {
-    glColor4d(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+// The night shade is black laid over the whole scene at the shade's opacity. Blending is linear, so
+// darkening every colour of the scene by the same factor gives that picture in one pass: a software
+// renderer would otherwise blend every pixel of the field a second time.
+void ColourQuad(double width, double height, uint32_t rgb, double alpha, double brightness) {
+    glColor4d(((rgb >> 16) & 0xFF) / 255.0 * brightness, ((rgb >> 8) & 0xFF) / 255.0 * brightness,
+              (rgb & 0xFF) / 255.0 * brightness, alpha);
     DrawColourBox(0, 0, width, height);
 }
 
-void DrawItem(const GraphicsSet& graphics, const SceneItem& item) {
+void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightness) {
     glLoadIdentity();
     glTranslated(item.x, item.y, item.z);
     switch (item.kind) {
     case SceneItem::Kind::Room: {
         const auto index = static_cast<std::size_t>(item.texture);
         if (index >= graphics.roomTextures.size()) return;
-        glColor4d(1, 1, 1, item.alpha);
+        glColor4d(brightness, brightness, brightness, item.alpha);
         glCallList(graphics.roomTextures[index].listId);
         break;
     }
     case SceneItem::Kind::Landscape:
-        glColor4d(1, 1, 1, 1);
+        glColor4d(brightness, brightness, brightness, 1);
         if (graphics.backgroundTexture.listId != 0) glCallList(graphics.backgroundTexture.listId);
         break;
     case SceneItem::Kind::Box:
-        ColourQuad(item.width, item.height, item.rgb, item.alpha);
+        ColourQuad(item.width, item.height, item.rgb, item.alpha, brightness);
         break;
     }
 }
 
-void Renew(uint32_t& list) {
+void ClearToSky(double brightness) {
+    glClearColor(static_cast<float>(kSkyRed / 255.0 * brightness), static_cast<float>(kSkyGreen / 255.0 * brightness),
+                 static_cast<float>(kSkyBlue / 255.0 * brightness), 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void CompileScene(uint32_t& list, const GraphicsSet& graphics, const std::vector<SceneItem>& items, double brightness) {
     if (list != 0) glDeleteLists(list, 1);
     list = glGenLists(1);
+    if (list == 0) return;
+    glNewList(list, GL_COMPILE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ClearToSky(brightness);
+    for (const SceneItem& item : items)
+        DrawItem(graphics, item, brightness);
+    glEndList();
+}
+
+bool SameItems(const std::vector<SceneItem>& a, const std::vector<SceneItem>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SceneItem& x, const SceneItem& y) {
+        return x.kind == y.kind && x.texture == y.texture && x.x == y.x && x.y == y.y && x.z == y.z &&
+               x.alpha == y.alpha && x.rgb == y.rgb && x.width == y.width && x.height == y.height;
+    });
 }
 
 } // namespace
 
 void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
     for (const SceneItem& item : items)
-        DrawItem(graphics, item);
+        DrawItem(graphics, item, 1);
 }
 
-void SceneRenderer::Compile(const GraphicsSet& graphics, const std::vector<SceneItem>& items, const SceneView& view,
-                            double nightShade) {
-    Renew(sceneList_);
-    if (sceneList_ == 0) return;
-    glNewList(sceneList_, GL_COMPILE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSceneItems(graphics, items);
-    glEndList();
-
-    Renew(frameList_);
-    if (frameList_ == 0) return;
-    glNewList(frameList_, GL_COMPILE);
-    glCallList(sceneList_);
-    // By day the shade is clear: a software renderer would still blend every pixel of it.
-    if (nightShade > 0) {
-        glLoadIdentity();
-        glTranslated(0, 0, kTopZ);
-        ColourQuad((view.visibleColumns + 1) * kCellWidth, view.baseY, 0, nightShade);
-    }
-    glEndList();
-}
-
-void SceneRenderer::DrawFrame() const {
-    if (frameList_ != 0) {
-        glCallList(frameList_);
+void SceneRenderer::Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade) {
+    const double brightness = 1 - std::clamp(nightShade, 0.0, 1.0);
+    if (hotelList_ == 0 || !SameItems(items, items_)) {
+        CompileScene(hotelList_, graphics, items, 1);
+        items_ = std::move(items);
+        pictureCurrent_ = false;
+        changedSinceLastFrame_ = true;
+    } else if (sceneList_ != 0 && brightness == brightness_) {
         return;
     }
-    glClearColor(kSkyRed / 255.0f, kSkyGreen / 255.0f, kSkyBlue / 255.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CompileScene(sceneList_, graphics, items_, brightness);
+    brightness_ = brightness;
 }
 
-void SceneRenderer::Release() {
-    if (sceneList_ != 0) glDeleteLists(sceneList_, 1);
-    if (frameList_ != 0) glDeleteLists(frameList_, 1);
-    sceneList_ = frameList_ = 0;
+void SceneRenderer::DrawFrame(const FrameTarget& target) {
+    if (sceneList_ == 0) {
+        ClearToSky(1);
+        return;
+    }
+    const bool changed = changedSinceLastFrame_;
+    changedSinceLastFrame_ = false;
+    if (changed || !UpdatePicture(target)) {
+        glCallList(sceneList_);
+        return;
+    }
+    // The picture covers the field: nothing to blend with, nothing to clear. The shade darkens its colours.
+    glDisable(GL_BLEND);
+    glLoadIdentity();
+    glColor3d(brightness_, brightness_, brightness_);
+    glBindTexture(GL_TEXTURE_2D, picture_.texId);
+    DrawPictureQuad(target.width, target.height, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_BLEND);
+}
+
+// Brings the hotel's picture up to date; false when it cannot be had.
+bool SceneRenderer::UpdatePicture(const FrameTarget& target) {
+    const int w = target.deviceWidth, h = target.deviceHeight;
+    if (pictureFailed_ || !target.gl || w <= 0 || h <= 0 || hotelList_ == 0) return false;
+    if (pictureCurrent_ && picture_.width == w && picture_.height == h) return true;
+    QOpenGLFunctions& gl = *target.gl;
+    if (picture_.texId == 0 || picture_.width != w || picture_.height != h) {
+        DeleteTexture(picture_);
+        // Any size: a driver that draws into textures has no power-of-two rule.
+        glGenTextures(1, &picture_.texId);
+        glBindTexture(GL_TEXTURE_2D, picture_.texId);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        picture_.width = picture_.texWidth = w;
+        picture_.height = picture_.texHeight = h;
+        if (framebuffer_ == 0) gl.glGenFramebuffers(1, &framebuffer_);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.texId, 0);
+        const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        if (!complete || framebuffer_ == 0 || picture_.texId == 0) {
+            pictureFailed_ = true;
+            return false;
+        }
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glCallList(hotelList_);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    pictureCurrent_ = true;
+    return true;
+}
+
+void SceneRenderer::Invalidate() {
+    if (hotelList_ != 0) glDeleteLists(hotelList_, 1);
+    hotelList_ = 0;
+    pictureCurrent_ = false;
+}
+
+void SceneRenderer::Release(QOpenGLFunctions* gl) {
+    for (uint32_t* list : {&hotelList_, &sceneList_})
+        if (*list != 0) glDeleteLists(*list, 1);
+    hotelList_ = sceneList_ = 0;
+    DeleteTexture(picture_);
+    picture_ = {};
+    if (framebuffer_ != 0 && gl) gl->glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = 0;
+    pictureCurrent_ = false;
+    changedSinceLastFrame_ = true;
+    items_.clear();
 }
 
 } // namespace velmora

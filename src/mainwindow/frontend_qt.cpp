@@ -114,8 +114,7 @@ void FrontendQt::FocusMainWindow() {
 
 void FrontendQt::LoadLandscape(const std::string& setName) {
     if (!mainWindow_ || !game_->session.glReady) return;
-    PlayFieldSurfaceWindow& surface = mainWindow_->Surface();
-    if (surface.MakeCurrentForLoading()) LoadBackgroundSet(*game_, surface.Graphics(), setName);
+    mainWindow_->Surface().LoadLandscape(*game_, setName);
 }
 
 void FrontendQt::RunStarInspectionWindow() {

@@ -316,7 +316,7 @@ void FrmSpielfeld::RenderScene(bool present) {
     RefreshSmallMap(game_.minimap.pictureRevision == 0);
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));
     UpdateOverlay();
-    surface_->RenderScene(ComposeScene(game_, view, settings), view, NightShade(game_.state, game_.tables), present);
+    surface_->RenderScene(ComposeScene(game_, view, settings), NightShade(game_.state, game_.tables), present);
 }
 
 void FrmSpielfeld::RedrawSelection() {

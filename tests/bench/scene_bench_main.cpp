@@ -30,9 +30,19 @@ struct SceneFixture : testing::WindowedGame {
 
 SceneFixture* fixture = nullptr;
 
+// Renders the scene once per iteration with the view moved by a column each time, so that the hotel is
+// laid out, compiled and (when presented) drawn anew: an unchanged hotel is not compiled again.
+void RenderMovingScenes(benchmark::State& state, bool present) {
+    for (auto _ : state) {
+        fixture->game.viewColumn = fixture->game.viewColumn == 1 ? 2 : 1;
+        fixture->window->RenderScene(present);
+    }
+    fixture->game.viewColumn = 1;
+    fixture->window->RenderScene(false);
+}
+
 void CompileTheScene(benchmark::State& state) {
-    for (auto _ : state)
-        fixture->window->RenderScene(false);
+    RenderMovingScenes(state, false);
 }
 
 void DrawAFrame(benchmark::State& state) {
@@ -49,15 +59,22 @@ void DrawAFrameByDay(benchmark::State& state) {
     fixture->window->RenderScene(false);
 }
 
+// The hotel unchanged (the clock moves on): its picture is drawn once, then copied into every frame.
 void CompileAndDraw(benchmark::State& state) {
     for (auto _ : state)
         fixture->window->RenderScene(true);
+}
+
+// The hotel drawn room by room into every frame.
+void CompileAndDrawAfterAChange(benchmark::State& state) {
+    RenderMovingScenes(state, true);
 }
 
 BENCHMARK(CompileTheScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawAFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawAFrameByDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompileAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompileAndDrawAfterAChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -7,10 +7,14 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "base/text.h"
+#include "core/game.h"
+#include "graphics/play_field_surface_window.h"
+#include "graphics/scene_layout.h"
 #include "persistence/savegame_format.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
@@ -143,6 +147,21 @@ protected:
     }
 };
 
+// Where the play field lies in the shot of a 1000 x 640 window, and the hotel of the shot.
+const QRect kField(0, 84, 986, 512);
+
+QColor Darkened(const QColor& colour, double brightness) {
+    return QColor::fromRgbF(static_cast<float>(colour.redF() * brightness),
+                            static_cast<float>(colour.greenF() * brightness),
+                            static_cast<float>(colour.blueF() * brightness));
+}
+
+void ExpectNear(const QColor& actual, const QColor& expected, const char* what) {
+    EXPECT_NEAR(actual.red(), expected.red(), 3) << what;
+    EXPECT_NEAR(actual.green(), expected.green(), 3) << what;
+    EXPECT_NEAR(actual.blue(), expected.blue(), 3) << what;
+}
+
 TEST_F(GameScreenshotTest, AKnownHotelLooksTheSameEveryTime) {
     const QImage first = Shoot("first.png");
     ASSERT_FALSE(first.isNull());
@@ -161,10 +180,42 @@ TEST_F(GameScreenshotTest, AKnownHotelLooksTheSameEveryTime) {
                 ++differing;
         }
     EXPECT_LT(differing, first.width() * first.height() / 200) << "pixels unlike the stored picture";
-    // The evening sky: the sky colour under the night shade, high above the hotel.
-    const QColor sky = first.pixelColor(700, 150);
-    EXPECT_LT(sky.blue(), 200);
-    EXPECT_GT(sky.blue(), sky.red());
+
+    testing::TestGame hotel;
+    ASSERT_TRUE(LoadGame(hotel.game, fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.sav").ok);
+    const Game& game = hotel.game;
+    const SceneView view = ClampSceneView(hotel.game, kField.width(), kField.height());
+    const double brightness = 1 - NightShade(game.state, game.tables);
+    ASSERT_LT(brightness, 0.6) << "the shot is taken at night";
+    // A cell's pixel in the shot, dx and dy from its top-left corner.
+    const auto at = [&](int floor, int column, int dx, int dy) {
+        return first.pixelColor(kField.left() + (column - game.viewColumn) * kCellWidth + dx,
+                                kField.top() + view.baseY - (floor - game.viewFloor + 1) * kCellHeight + dy);
+    };
+    const QColor sky(kSkyRed, kSkyGreen, kSkyBlue);
+    const int high = game.viewFloor + view.visibleFloors - 2;
+    ExpectNear(at(high, 3, 60, 20), Darkened(sky, brightness), "the sky under the night shade");
+
+    // The first single or double room on the first floor, drawn from its picture.
+    const std::map<int32_t, std::string> pictures{{kSingleRoom, "single"}, {kDoubleRoom, "double"}};
+    int column = 1;
+    while (column < game.state.landWidth && !pictures.count(game.grid.roomGrid(1, column)))
+        ++column;
+    ASSERT_LT(column, game.state.landWidth) << "the hotel has a guest room on the first floor";
+    const std::string name = pictures.at(game.grid.roomGrid(1, column)) +
+                             (game.grid.occupiedGrid(1, column) != 0 ? "_occupied" : "_free") + ".png";
+    const QImage room(QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "Data/Images/Rooms" / name).string()));
+    ASSERT_FALSE(room.isNull()) << name;
+    for (const QPoint spot : {QPoint(30, 25), QPoint(90, 12), QPoint(60, 35)})
+        ExpectNear(at(1, column, spot.x(), spot.y()), Darkened(room.pixelColor(spot), brightness), name.c_str());
+
+    // The money, right-aligned at 160 pixels in the bar with its baseline at 130: its dark pixels end there.
+    int rightmost = 0;
+    for (int y = kField.top() + 116; y <= kField.top() + 134; ++y)
+        for (int x = 10; x < 180; ++x)
+            if (first.pixelColor(x, y).lightness() < 100) rightmost = std::max(rightmost, x);
+    EXPECT_GE(rightmost, 152);
+    EXPECT_LE(rightmost, 160);
 }
 
 } // namespace

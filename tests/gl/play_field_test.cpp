@@ -7,12 +7,14 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <string>
 
 #include "core/init_tables.h"
 #include "core/mishaps.h"
 #include "core/speed.h"
 #include "graphics/play_field_surface_window.h"
+#include "graphics/scene_layout.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
 #include "mainwindow/main_window.h"
@@ -68,11 +70,52 @@ TEST_F(PlayFieldTest, TheSkyTheHotelAndTheNightAreDrawn) {
     EXPECT_NE(Pixel(CellCentre(0, 2)), sky); // the entrance stands on the ground floor
     EXPECT_EQ(window->findChild<QLabel*>("PosAnzeige")->text(), "Position: U2 / 0");
 
+    // Land not bought lies under a shade of its own.
+    game.viewColumn = 5;
+    window->RenderScene(true);
+    const int beyond = game.state.landWidth + 2;
+    EXPECT_EQ(Pixel(CellCentre(7, beyond - 1)), sky);
+    const QColor shaded = Pixel(CellCentre(7, beyond));
+    EXPECT_NEAR(shaded.red(), kSkyRed * 0.8, 2);
+    EXPECT_NEAR(shaded.blue(), kSkyBlue * 0.8, 2);
+
     game.state.gameHour = 23;
+    game.viewColumn = -1;
     window->RenderScene(true);
     const QColor night = Pixel(high);
     EXPECT_NEAR(night.red(), kSkyRed / 2, 2);
     EXPECT_NEAR(night.blue(), kSkyBlue / 2, 2);
+}
+
+// The frames after the first of an unchanged hotel copy its picture; they must look like the first, drawn
+// room by room, under the night shade too, and a change to the hotel must show in the next frame.
+TEST_F(PlayFieldTest, FramesOfAnUnchangedHotelLookLikeTheFirst) {
+    game.state.gameHour = 22;
+    ASSERT_GT(NightShade(game.state, game.tables), 0.1);
+    for (int n = 0; n < 2; ++n) {
+        game.viewColumn = static_cast<int16_t>(n); // a changed view: the first frame draws room by room
+        window->RenderScene(false);
+        const QImage drawn = window->Surface().Grab(), copied = window->Surface().Grab();
+        ASSERT_EQ(drawn.size(), copied.size());
+        int largest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = copied.pixelColor(x, y);
+                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_LE(largest, 2) << "at " << game.state.gameHour << ":00";
+        game.state.gameHour = 12;
+    }
+    game.viewColumn = -1;
+    const QPoint cell = CellCentre(0, 6);
+    const QColor before = Pixel(cell);
+    EXPECT_EQ(Pixel(cell), before);
+    game.grid.SetRoomCode(0, 6, kEmptyRoom);
+    window->RenderScene(false);
+    const QColor after = Pixel(cell);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Pixel(cell), after);
 }
 
 TEST_F(PlayFieldTest, AClickOnARoomOpensItsInformationAndAClickOnAirClosesIt) {

@@ -130,6 +130,15 @@ int SoundSystem::PlaySound(const std::string& name, int flags, int slot, bool pl
     return slot;
 }
 
+void SoundSystem::StartSlot(int slot, double pan, double volume, double sampleRate) {
+    if (slot < 1 || slot > kEffectSlots || slots_[slot].channel == 0) return;
+    const AudioHandle channel = slots_[slot].channel;
+    library_.ChannelSetAttribute(channel, kAttribPan, static_cast<float>(pan));
+    library_.ChannelSetAttribute(channel, kAttribVolume, static_cast<float>(volume));
+    library_.ChannelSetAttribute(channel, kAttribFrequency, static_cast<float>(sampleRate));
+    library_.ChannelPlay(channel, true);
+}
+
 void SoundSystem::ReleaseSlot(int slot) {
     EffectSlot& effect = slots_[slot];
     library_.ChannelStop(effect.channel);

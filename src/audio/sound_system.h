@@ -57,6 +57,7 @@ public:
     int16_t ClassVolume(EffectClass effectClass) const;
 
     int PlaySound(const std::string& name, int flags, int slot, bool play) override;
+    void StartSlot(int slot, double pan, double volume, double sampleRate) override;
     void ApplyEffectVolumes();
 
     void LoadAmbience();

@@ -104,6 +104,10 @@ public:
         }
         return slot;
     }
+    void StartSlot(int slot, double pan, double volume, double sampleRate) override {
+        slotCalls.push_back("start:" + std::to_string(slot) + ":" + std::to_string(pan) + ":" + std::to_string(volume) +
+                            ":" + std::to_string(sampleRate));
+    }
     void SetAmbiencePattern(int pattern) override { ambiencePattern = pattern; }
     void PlayJingle(const std::string& file, bool, unsigned) override { played.push_back("jingle:" + file); }
     bool SlotIsPlaying(int slot) override { return slot >= 1 && slot <= 9 && slotPlaying[slot]; }

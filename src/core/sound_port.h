@@ -12,6 +12,9 @@ public:
     // name: file name in the sound bank; flags: 4 = loop; slot: effect slot 1..9, or 0 for the next
     // slot in turn. Returns the slot used. play = false only prepares the slot's channel.
     virtual int PlaySound(const std::string& name, int flags, int slot, bool play) = 0;
+    // Starts a slot prepared with play = false from its beginning, panned (-1 left .. 1 right), at a volume
+    // (0 .. 1) and played at a sample rate in Hz (a higher rate plays it faster and higher).
+    virtual void StartSlot(int slot, double pan, double volume, double sampleRate) = 0;
     virtual void SetAmbiencePattern(int pattern) = 0;
     // The music player's jingles: a sound of the bank played as a stream or a module.
     virtual void PlayJingle(const std::string& file, bool asStream, unsigned flags) = 0;

@@ -171,7 +171,8 @@ InfoBarResult InfoBar::SlideInfoBar(int durationMs) {
 bool InfoBar::SlideFrame() {
     if (!slide_) return false;
     const uint32_t elapsed = game_.clock.TickCount() - slide_->start; // the tick counter may wrap
-    if (slide_->duration <= 0 || elapsed > static_cast<uint32_t>(slide_->duration)) {
+    if (slide_->duration <= 0 || elapsed > static_cast<uint32_t>(slide_->duration) ||
+        ++slide_->frames > slide_->duration / kSlideFrameMs + 1) {
         SetOffset(slide_->hiding ? kInfoBarHiddenOffset : 0);
         slide_.reset();
         return false;

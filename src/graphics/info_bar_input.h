@@ -29,6 +29,9 @@ struct SlideSound {
     double sampleRate = 22050;
 };
 
+// The pause between two frames of a slide.
+inline constexpr int kSlideFrameMs = 10;
+
 // What the window does after the bar handled something.
 enum class InfoBarAction {
     None,
@@ -73,7 +76,8 @@ public:
     InfoBarResult SlideInfoBar(int durationMs);
     bool Sliding() const { return slide_.has_value(); }
     // The running slide's offset at the clock's tick count now; false (and the end offset set) once the
-    // slide has taken its whole duration.
+    // slide has taken its whole duration, or as many frames as it has room for at one every kSlideFrameMs
+    // (a tick counter that stands still cannot hold the game in the slide).
     bool SlideFrame();
 
     // The room information of a click (ShowRoomInfo's panel): its panel goes into the bar, which slides in
@@ -102,6 +106,7 @@ private:
         uint32_t start = 0;
         int duration = 0;
         bool hiding = false;
+        int frames = 0;
     };
     struct MouseEvent;
     enum class Flow { Next, Stop, ToArrow };

@@ -49,7 +49,6 @@ constexpr int kStartHeight = 720;
 constexpr char kEscape = 27;
 constexpr int kPreviewBlinkMs = 15;
 constexpr int kKeySlideMs = 300;
-constexpr int kSlideFrameMs = 10;
 constexpr int kGameOverFrameMs = 10;
 constexpr double kGameOverFadeMs = 2500;
 
@@ -358,7 +357,8 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
     }
     if (result.slide) {
         // The slide runs as one piece: no window events in between, a frame every 10 ms.
-        game_.sound.PlaySound(result.slide->name, 0, result.slide->slot, true);
+        const SlideSound& sound = *result.slide;
+        game_.sound.StartSlot(sound.slot, sound.pan, sound.volume, sound.sampleRate);
         while (bar_.SlideFrame()) {
             RedrawSelection();
             QThread::msleep(kSlideFrameMs);

@@ -113,6 +113,21 @@ TEST_F(SoundSystemTest, PreparedSoundWaitsForTheCaller) {
     EXPECT_FALSE(library.Find(sound.Slot(1).channel)->playing);
 }
 
+TEST_F(SoundSystemTest, APreparedSoundStartsPannedAtItsVolumeAndRate) {
+    Start();
+    sound.PlaySound("Bauen.ogg", 0, 3, false);
+    sound.StartSlot(3, -0.9, 0.4, 36750);
+    const auto* channel = library.Find(sound.Slot(3).channel);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(channel->playing);
+    EXPECT_FLOAT_EQ(channel->pan, -0.9f);
+    EXPECT_FLOAT_EQ(channel->volume, 0.4f);
+    EXPECT_FLOAT_EQ(channel->frequency, 36750.0f);
+    EXPECT_EQ(library.calls.back(), "Play sound.bnk restart");
+    sound.StartSlot(4, 0, 1, 22050); // an empty slot starts nothing
+    EXPECT_EQ(library.calls.back(), "Play sound.bnk restart");
+}
+
 TEST_F(SoundSystemTest, LocateSoundForms) {
     Start();
     WriteFile(root / "music" / "big.dat", std::string(100, 'x'));

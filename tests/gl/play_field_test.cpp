@@ -13,6 +13,7 @@
 #include "core/init_tables.h"
 #include "core/mishaps.h"
 #include "core/speed.h"
+#include "graphics/info_bar_layout.h"
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
 #include "hotel/build_mode.h"
@@ -28,6 +29,7 @@ class PlayFieldTest : public ::testing::Test {
 protected:
     testing::WindowedGame shown;
     Game& game = shown.game;
+    RecordingSound& sound = shown.sound;
     std::unique_ptr<FrmSpielfeld>& window = shown.window;
 
     void SetUp() override {
@@ -140,6 +142,24 @@ TEST_F(PlayFieldTest, ADragBuildsARowAndTheRightButtonEndsTheMode) {
     EXPECT_TRUE(game.build.buildFlag);
     QTest::mouseClick(Field(), Qt::RightButton, {}, CellCentre(7, 8));
     EXPECT_FALSE(game.build.buildFlag);
+}
+
+TEST_F(PlayFieldTest, TheInfoBarSlidesOutWithIAndBackWithItsArrow) {
+    const QPoint onTheBar(90, 60);
+    const QColor bar = Pixel(onTheBar);
+    game.settings.volumeBackground = 40;
+    QTest::keyClick(window.get(), Qt::Key_I);
+    EXPECT_EQ(game.settings.infobarHidden, kInfoBarHiddenOffset);
+    EXPECT_NE(Pixel(onTheBar), bar);
+    ASSERT_FALSE(sound.slotCalls.empty());
+    EXPECT_EQ(sound.slotCalls.back(), "start:3:-0.900000:0.400000:22050.000000"); // panned left, at its own rate
+
+    const QPoint arrow(kInfoBarHiddenOffset + 171, Field()->height() - 28);
+    QTest::mouseMove(Field(), arrow);
+    QTest::mousePress(Field(), Qt::LeftButton, {}, arrow);
+    QTest::mouseRelease(Field(), Qt::LeftButton, {}, arrow);
+    EXPECT_EQ(game.settings.infobarHidden, 0);
+    EXPECT_EQ(Pixel(onTheBar), bar);
 }
 
 TEST_F(PlayFieldTest, TheWheelAndTheKeysMoveTheView) {

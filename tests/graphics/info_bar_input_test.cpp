@@ -476,6 +476,16 @@ TEST_F(InfoBarSlideTest, AQuickSlideInPlaysHigherAndEndsShown) {
     EXPECT_EQ(sound.calls.size(), 1u);
 }
 
+TEST_F(InfoBarSlideTest, AClockThatStandsStillCannotHoldTheSlide) {
+    game.settings.infobarHidden = 0;
+    ASSERT_TRUE(bar.SlideInfoBar(100).slide);
+    int frames = 0;
+    while (bar.SlideFrame() && frames < 1000)
+        ++frames;
+    EXPECT_EQ(frames, 11); // a frame every 10 ms, and the first at once
+    EXPECT_EQ(bar.Offset(), kInfoBarHiddenOffset);
+}
+
 TEST_F(InfoBarSlideTest, EverySlideForgetsTheArrowsHoverAndAnOddDurationEndsAtOnce) {
     game.settings.infobarHidden = 0;
     bar.SetHover(1, kHoverOver);

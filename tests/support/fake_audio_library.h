@@ -24,6 +24,8 @@ public:
         bool paused = false;
         bool sliding = false;
         float volume = 1.0f;
+        float pan = 0.0f;
+        float frequency = 0.0f; // 0: the source's own rate
         float bpm = 125.0f;
         uint64_t order = 0;
         AudioHandle fx = 0;
@@ -146,6 +148,8 @@ public:
         Object* object = Get(channel);
         if (!object) return false;
         if (attribute == kAttribVolume) object->volume = value;
+        if (attribute == kAttribPan) object->pan = value;
+        if (attribute == kAttribFrequency) object->frequency = value;
         if (attribute == kAttribModuleBpm) object->bpm = value;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/game_app_qt.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLockFile>
@@ -40,6 +41,7 @@ namespace {
 
 constexpr int kMusicTimerMs = 500;
 constexpr int kSignalPollMs = 100;
+constexpr int kPausedWaitMs = 100;
 // A restarted game waits this long for the ending one to let go of the data folder.
 constexpr int kRestartLockWaitMs = 15000;
 // The screenshot waits until the window has been shown and drawn a few times.
@@ -73,7 +75,13 @@ public:
 
     // StartupEnvironment
     ScreenFacts Screen() override;
-    void Wait(int milliseconds) override { clock_.Sleep(milliseconds); }
+    // The start-up and farewell waits keep the windows painted.
+    void Wait(int milliseconds) override {
+        if (milliseconds <= 0) return;
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     // Looking for updates comes with the online part of the game; until then start-up does not look.
     void StartUpdateCheck() override {}
     void LoadSoundConfig() override { sound_.LoadSoundConfig(); }
@@ -297,8 +305,18 @@ void GameApp::EndWithoutSaving() {
 void GameApp::RunMainLoop() {
     FrameClock frameClock;
     frameClock.lastTick = clock_.TickCount();
-    while (game_.state.quitRequested == 0 && !game_.session.endRequested)
+    // A paused game has nothing to do until the player does something: rather than waking every pass
+    // interval, it waits for window events, and at most this long (for the audio's reports).
+    QTimer wake;
+    wake.setSingleShot(true);
+    while (game_.state.quitRequested == 0 && !game_.session.endRequested) {
+        if (game_.state.speedLevel == 0) {
+            wake.start(kPausedWaitMs);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            wake.stop();
+        }
         RunMainLoopPass(game_, frameClock);
+    }
 }
 
 int GameApp::Run() {

@@ -2,9 +2,8 @@
 
 #include <QDate>
 #include <QDesktopServices>
-#include <QEventLoop>
+#include <QThread>
 #include <QTime>
-#include <QTimer>
 #include <QUrl>
 
 namespace velmora {
@@ -27,11 +26,10 @@ CalendarDate SystemClockQt::Today() {
     return {today.year(), today.month(), today.day()};
 }
 
+// A plain sleep: the main loop lets the window events run right after it, and a paused game wakes for
+// nothing else, so the pause costs next to no processor time.
 void SystemClockQt::Sleep(int milliseconds) {
-    if (milliseconds <= 0) return;
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 bool ShellOpenQt::Open(const std::string& target) {

@@ -1,15 +1,12 @@
 #include "shell/options_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "audio/sound_system.h"
 #include "mainwindow/window_opener.h"
@@ -17,14 +14,9 @@
 
 namespace velmora {
 
-template <class Handler> void FrmOptionen::Handle(Handler&& handler) {
-    Trapped(game_, kOptionsWindowName, std::forward<Handler>(handler));
-    Trapped(game_, kOptionsWindowName, [&] { ShowView(); });
-}
-
 FrmOptionen::FrmOptionen(Game& game, SoundSystem* sound, WindowOpener& opener, QWidget* mainWindow)
-    : QDialog(mainWindow), game_(game), sound_(sound), opener_(opener), mainWindow_(mainWindow), form_(game) {
-    setObjectName(ToQt(kOptionsWindowName));
+    : GameDialog(game, kOptionsWindowName, mainWindow), sound_(sound), opener_(opener), form_(game) {
+    SetCloseOnDeactivation(true);
     setWindowTitle(ToQt(kOptionsCaption));
     setModal(false);
 
@@ -59,8 +51,6 @@ FrmOptionen::FrmOptionen(Game& game, SoundSystem* sound, WindowOpener& opener, Q
     layout->addWidget(tsOptionen_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { FocusWindowChanged(); });
 }
 
 QWidget* FrmOptionen::BuildPage(int page) {
@@ -94,14 +84,10 @@ void FrmOptionen::ShowOptions() {
         activateWindow();
         return;
     }
-    setWindowIcon(mainWindow_ ? mainWindow_->windowIcon() : GameIcon(game_));
     const bool soundButton =
         sound_ != nullptr && sound_->soundEnabled() && opener_.Available(GameWindow::SoundConfiguration);
-    hadFocus_ = false;
     Handle([&] { form_.Open(soundButton); });
-    show();
-    raise();
-    activateWindow();
+    ShowWindow();
 }
 
 void FrmOptionen::ShowView() {
@@ -139,30 +125,8 @@ void FrmOptionen::reject() {
     Handle([&] { form_.LostFocus(); });
 }
 
-void FrmOptionen::FocusWindowChanged() {
-    if (!isVisible()) return;
-    if (isActiveWindow()) {
-        hadFocus_ = true;
-        return;
-    }
-    // The window system may pass the focus through no window at all on its way to the next one: look once the
-    // change has settled.
-    if (hadFocus_) QTimer::singleShot(0, this, [this] { CheckFocus(); });
-}
-
-void FrmOptionen::CheckFocus() {
-    if (!isVisible() || isActiveWindow() || OwnsActiveWindow()) return;
-    Handle([&] { form_.LostFocus(); });
-}
-
-// The dialog's own message boxes and child windows keep it open.
-bool FrmOptionen::OwnsActiveWindow() const {
-    for (QWidget* window :
-         {QApplication::activeWindow(), QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
-        for (QWidget* widget = window; widget != nullptr; widget = widget->parentWidget())
-            if (widget == this) return true;
-    }
-    return false;
+void FrmOptionen::Deactivated() {
+    form_.LostFocus();
 }
 
 } // namespace velmora

@@ -3,9 +3,9 @@
 // the focus goes to a window that is not its own.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
+#include "shell/game_dialog.h"
 #include "shell/options_form.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ class SoundSystem;
 class WindowOpener;
 struct OptionButtonInfo;
 
-class FrmOptionen : public QDialog {
+class FrmOptionen : public GameDialog {
     Q_OBJECT
 
 public:
@@ -37,18 +37,12 @@ protected:
 private:
     QWidget* BuildPage(int page);
     QPushButton* BuildButton(const OptionButtonInfo& info);
-    // Runs a handler of the form, then shows what it left.
-    template <class Handler> void Handle(Handler&& handler);
-    void ShowView();
+    void ShowView() override;
+    void Deactivated() override;
     void SoundButtonClicked();
-    void FocusWindowChanged();
-    void CheckFocus();
-    bool OwnsActiveWindow() const;
 
-    Game& game_;
     SoundSystem* sound_;
     WindowOpener& opener_;
-    QWidget* mainWindow_;
     OptionsForm form_;
     QTabWidget* tsOptionen_ = nullptr;
     std::array<QCheckBox*, kOptionBoxCount> boxes_{};

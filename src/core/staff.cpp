@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/speed.h"
 
 namespace velmora {
 
@@ -36,6 +37,14 @@ void StaffFunctionNotAvailable(Game& game) {
     game.sound.PlaySound("Klick.wav", 0, 8, true);
     game.frontend.ShowMessage("Die Personal-Funktion ist leider noch nicht eingebaut", kStyleInformation,
                               "Funktion noch nicht verfügbar");
+}
+
+void StaffTabClicked(Game& game) {
+    game.sound.PlaySound("Klick.wav", 0, 8, true);
+}
+
+void StaffWindowUnloaded(Game& game) {
+    ResumeFromDialog(game, false);
 }
 
 } // namespace velmora

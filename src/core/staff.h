@@ -31,5 +31,20 @@ std::string StaffFunctionName(int32_t function);
 std::vector<StaffRow> StaffRows(const std::vector<StaffMember>& hired);
 // "Gehalt erhöhen", "Gehalt kürzen" and "Entlassen" all answer the same.
 void StaffFunctionNotAvailable(Game& game);
+// A staff tab only clicks: there is nobody to show under it.
+void StaffTabClicked(Game& game);
+// The staff window went: a game the dialog paused runs on.
+void StaffWindowUnloaded(Game& game);
+
+// The staff categories of the window's tabs: caption and key; tab n shows picture n.
+struct StaffTab {
+    const char* caption;
+    const char* key;
+};
+inline constexpr StaffTab kStaffTabs[] = {{"Köche", "COOK"},
+                                          {"Putzkolonne", "CLEAN"},
+                                          {"Ansprechpersonal", "SPEAK"},
+                                          {"Sicherheit", "SECURE"},
+                                          {"Bombensuchdienst", "BOMB"}};
 
 } // namespace velmora

@@ -220,6 +220,7 @@ void StarInspection::BillTaxes() {
     AddLogEntryStamped(game_, "Wasser: $ " + FormatThousands(taxes_.water), "", 0);
     AddLogEntryStamped(game_, "Grundsteuer: $ " + FormatThousands(taxes_.land), "", 0);
     AddLogEntryStamped(game_, "Gesamt: $ " + FormatThousands(taxes_.electricity + taxes_.water + taxes_.land), "", 2);
+    if (onHide) onHide();
     game_.frontend.FocusMainWindow();
     game_.frontend.ShowMessage(text, kStyleInformation, "Die monatlichen Steuern");
     stage_ = s.money < 0 ? kTaxesUnpaid : kFinished;

@@ -56,6 +56,8 @@ public:
 
     // Told about every title and text the window shows.
     std::function<void(const std::string& title, const std::string& text)> onShowInfo;
+    // The window goes out of sight before the tax message, which the player reads over the hotel.
+    std::function<void()> onHide;
 
 private:
     void InspectHotel();

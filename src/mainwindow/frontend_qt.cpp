@@ -4,7 +4,7 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
-#include "core/star_inspection.h"
+#include "core/star_inspection_window.h"
 #include "graphics/play_field_surface_window.h"
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
@@ -118,11 +118,13 @@ void FrontendQt::LoadLandscape(const std::string& setName) {
 }
 
 void FrontendQt::RunStarInspectionWindow() {
-    // Until the inspection has a window of its own, its stages are told in the game's message box, one
-    // after another, so the month still ends with the inspection, its taxes and its report.
-    RunStarInspectionToEnd(*game_, [this](const std::string& title, const std::string& text) {
-        ShowMessage(text, kStyleInformation, title);
-    });
+    FrmSternePruefer window(*game_, mainWindow_);
+    window.Run();
+}
+
+// The kitchen's room information orders food.
+void FrontendQt::ShowFoodOrderWindow() {
+    if (opener_) opener_->Open(GameWindow::FoodOrder);
 }
 
 void FrontendQt::PlayGameOver() {

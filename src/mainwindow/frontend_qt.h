@@ -9,6 +9,7 @@
 #include "core/frontend.h"
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/window_opener.h"
 
 class QWidget;
 
@@ -24,6 +25,8 @@ public:
     void Attach(Game& game) { game_ = &game; }
     void SetStartupWindow(QWidget* window) { startupWindow_ = window; }
     void SetMainWindow(FrmSpielfeld* window);
+    // The one place that opens the game's windows, for the windows the logic opens itself.
+    void SetWindowOpener(WindowOpener* opener) { opener_ = opener; }
     FrmManager* Manager() { return manager_; }
 
     int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
@@ -55,7 +58,7 @@ public:
     void LoadLandscape(const std::string& setName) override;
 
     void RunStarInspectionWindow() override;
-    void ShowFoodOrderWindow() override {}
+    void ShowFoodOrderWindow() override;
     void PlayGameOver() override;
     void ShowSavegameImportDialog(int) override {}
     void SetSaveProgress(int value, int maximum) override;
@@ -72,6 +75,7 @@ private:
     // Owned by the main window, like every window of the game.
     QPointer<FrmManager> manager_;
     QElapsedTimer frameTimer_;
+    WindowOpener* opener_ = nullptr;
 };
 
 } // namespace velmora

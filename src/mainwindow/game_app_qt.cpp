@@ -19,9 +19,12 @@
 #include "audio/backend/mixing_audio_library.h"
 #include "audio/sound_system.h"
 #include "base/message_style.h"
+#include "core/control_console_window.h"
+#include "core/food_order_window.h"
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
+#include "core/staff_window.h"
 #include "graphics/play_field_surface_window.h"
 #include "hotel/new_hotel_dialog.h"
 #include "mainwindow/frontend_qt.h"
@@ -134,6 +137,9 @@ private:
     std::unique_ptr<FrmStartup> startup_;
     std::unique_ptr<FrmSpielfeld> mainWindow_;
     QPointer<FrmOptionen> options_dialog_;
+    QPointer<FrmControlConsole> console_;
+    QPointer<FrmPersonal> staff_;
+    QPointer<FrmBestellen> foodOrder_;
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -177,6 +183,7 @@ void GameApp::LoadMainWindow() {
     mainWindow_ = std::make_unique<FrmSpielfeld>(game_, *this, [this] { return sound_.soundEnabled(); });
     if (options_.windowSize.isValid()) mainWindow_->resize(options_.windowSize);
     frontend_.SetMainWindow(mainWindow_.get());
+    frontend_.SetWindowOpener(this);
 }
 
 bool GameApp::InitOpenGL() {
@@ -238,7 +245,8 @@ void GameApp::RestartProgram(bool portable) {
 }
 
 bool GameApp::Available(GameWindow window) const {
-    return window == GameWindow::NewHotel || window == GameWindow::Options;
+    return window == GameWindow::NewHotel || window == GameWindow::Options || window == GameWindow::Console ||
+           window == GameWindow::Staff || window == GameWindow::FoodOrder;
 }
 
 void GameApp::Open(GameWindow window) {
@@ -253,6 +261,18 @@ void GameApp::Open(GameWindow window) {
             options_dialog_ =
                 new FrmOptionen(game_, sound_.soundEnabled() ? &sound_ : nullptr, *this, mainWindow_.get());
         options_dialog_->ShowOptions();
+        break;
+    case GameWindow::Console:
+        if (!console_) console_ = new FrmControlConsole(game_, mainWindow_.get());
+        console_->ShowConsole();
+        break;
+    case GameWindow::Staff:
+        if (!staff_) staff_ = new FrmPersonal(game_, mainWindow_.get());
+        staff_->ShowStaff();
+        break;
+    case GameWindow::FoodOrder:
+        if (!foodOrder_) foodOrder_ = new FrmBestellen(game_, mainWindow_.get());
+        foodOrder_->ShowFoodOrder();
         break;
     default:
         break;

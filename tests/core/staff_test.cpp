@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/init_tables.h"
+#include "core/speed.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -18,6 +19,19 @@ TEST(Staff, NobodyIsHiredAndTheButtonsSaySo) {
     EXPECT_EQ(t.frontend.messages[0].text, "Die Personal-Funktion ist leider noch nicht eingebaut");
     EXPECT_EQ(t.frontend.messages[0].title, "Funktion noch nicht verfügbar");
     EXPECT_EQ(t.frontend.messages[0].styleOrMood, 64);
+}
+
+TEST(Staff, ATabOnlyClicksAndClosingLetsThePausedGameRunOn) {
+    testing::TestGame t;
+    t.Found(1);
+    t.game.settings.pauseDialogs = -1;
+    SetSpeed(t.game, 3);
+    PauseForDialog(t.game, false);
+    StaffTabClicked(t.game);
+    EXPECT_EQ(t.sound.played, std::vector<std::string>{"Klick.wav"});
+    EXPECT_EQ(t.game.state.speedLevel, 0);
+    StaffWindowUnloaded(t.game);
+    EXPECT_EQ(t.game.state.speedLevel, 3);
 }
 
 TEST(Staff, RowsShowNameFunctionSalaryAndDays) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/numeric.h"
 #include "core/calendar.h"
 #include "core/speed.h"
 #include "core/tick.h"
+#include "support/level_one_hotel.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -15,18 +18,7 @@ struct StarInspectionTest : ::testing::Test {
     testing::TestGame t;
     GameState& s = t.game.state;
 
-    // Sixteen singles and sixteen doubles, all covered by five lounges, 25 of them occupied: the
-    // first level at difficulty 1.
-    void BuildLevelOneHotel() {
-        t.Found(2);
-        t.Fill(kSingleRoom, 1, 2, 2, 9);
-        t.Fill(kDoubleRoom, 3, 4, 2, 9);
-        t.Fill(kLounge, 0, 0, 5, 9);
-        int occupied = 0;
-        for (int f = 1; f <= 4 && occupied < 25; ++f)
-            for (int c = 2; c <= 9 && occupied < 25; ++c, ++occupied)
-                t.game.grid.occupiedGrid(f, c) = 1;
-    }
+    void BuildLevelOneHotel() { testing::BuildLevelOneHotel(t); }
     void ToInspection() {
         s.gameDay = DaysInMonth(s);
         t.SetTime(14, 58);
@@ -110,8 +102,12 @@ TEST_F(StarInspectionTest, AStarGainedThenTaxesThenTheWindowCloses) {
 
     const double money = s.money;
     const Taxes taxes = window.MonthTaxes();
+    std::optional<std::size_t> messagesWhenHidden;
+    window.onHide = [&] { messagesWhenHidden = t.frontend.messages.size(); };
     window.ClickWeiter();
     EXPECT_TRUE(window.Closed());
+    ASSERT_TRUE(messagesWhenHidden);
+    EXPECT_EQ(*messagesWhenHidden + 1, t.frontend.messages.size()) << "hidden just before the tax message";
     EXPECT_EQ(s.mishapCount, 0);
     EXPECT_EQ(s.roomBalanceWarned, 0);
     EXPECT_EQ(s.speedLevel, 3);

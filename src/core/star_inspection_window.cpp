@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/star_row_widget.h"
+
 namespace velmora {
 namespace {
 constexpr int kTextWidth = 297; // the inspectors' text is wrapped at this width
@@ -18,15 +20,7 @@ FrmSternePruefer::FrmSternePruefer(Game& game, QWidget* mainWindow)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    auto* stars = new QHBoxLayout;
-    stars->addStretch();
-    for (std::size_t i = 0; i < imgStern_.size(); ++i) {
-        imgStern_[i] = new QLabel(this);
-        imgStern_[i]->setObjectName(QString("imgStern%1").arg(i));
-        imgStern_[i]->setFixedSize(kStarSize, kStarSize);
-        stars->addWidget(imgStern_[i]);
-    }
-    stars->addStretch();
+    imgStern_ = new StarRowWidget(game_, kStarSize, this);
 
     lblInfoText_ = new QLabel(this);
     lblInfoText_->setObjectName("lblInfoText");
@@ -44,7 +38,7 @@ FrmSternePruefer::FrmSternePruefer(Game& game, QWidget* mainWindow)
     buttons->addWidget(cmdWeiter_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(stars);
+    layout->addWidget(imgStern_, 0, Qt::AlignHCenter);
     layout->addWidget(lblInfoText_);
     layout->addLayout(buttons);
     // The window's height follows the text, the button stays below it.
@@ -72,15 +66,7 @@ void FrmSternePruefer::Run() {
 }
 
 void FrmSternePruefer::ShowView() {
-    const QPixmap lit = GamePicture(game_, "Misc/star_lit.png"), unlit = GamePicture(game_, "Misc/star_unlit.png");
-    const int shown = form_.StarsShown();
-    for (std::size_t i = 0; i < imgStern_.size(); ++i) {
-        if (shown < 0)
-            imgStern_[i]->clear();
-        else
-            imgStern_[i]->setPixmap((shown > static_cast<int>(i) ? lit : unlit)
-                                        .scaled(kStarSize, kStarSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    imgStern_->ShowStars(form_.StarsShown());
     cmdWeiter_->setEnabled(form_.WeiterEnabled());
     if (form_.Closed()) done(QDialog::Accepted);
 }

@@ -12,6 +12,10 @@ class QLabel;
 class QPushButton;
 
 namespace velmora {
+class StarRowWidget;
+}
+
+namespace velmora {
 
 class FrmSternePruefer : public GameDialog {
     Q_OBJECT
@@ -32,7 +36,7 @@ protected:
 private:
     StarInspection form_;
     QLabel* lblInfoText_ = nullptr;
-    std::array<QLabel*, 5> imgStern_{};
+    StarRowWidget* imgStern_ = nullptr;
     QPushButton* cmdWeiter_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "graphics/play_field_surface_window.h"
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
+#include "shell/game_dialog.h"
 #include "shell/message_box_dialog.h"
 
 namespace velmora {
@@ -23,7 +24,10 @@ void FrontendQt::SetMainWindow(FrmSpielfeld* window) {
     mainWindow_ = window;
 }
 
+// A game window that asks a question owns its box: the box keeps it open, and it has the focus back after.
 QWidget* FrontendQt::MessageOwner() const {
+    if (auto* window = qobject_cast<GameDialog*>(QApplication::activeWindow()); window && window->isVisible())
+        return window;
     if (mainWindow_ && mainWindow_->isVisible()) return mainWindow_;
     if (startupWindow_ && startupWindow_->isVisible()) return startupWindow_;
     return mainWindow_;
@@ -123,6 +127,10 @@ void FrontendQt::RunStarInspectionWindow() {
 }
 
 // The kitchen's room information orders food.
+void FrontendQt::EventLogChanged() {
+    if (eventLog_) eventLog_->EventLogChanged();
+}
+
 void FrontendQt::ShowFoodOrderWindow() {
     if (opener_) opener_->Open(GameWindow::FoodOrder);
 }

@@ -10,6 +10,7 @@
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_opener.h"
+#include "shell/log_window.h"
 
 class QWidget;
 
@@ -27,6 +28,8 @@ public:
     void SetMainWindow(FrmSpielfeld* window);
     // The one place that opens the game's windows, for the windows the logic opens itself.
     void SetWindowOpener(WindowOpener* opener) { opener_ = opener; }
+    // The event list, kept while hidden, shows new entries as they come.
+    void SetEventLogWindow(FrmLogWindow* window) { eventLog_ = window; }
     FrmManager* Manager() { return manager_; }
 
     int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
@@ -44,7 +47,7 @@ public:
     void MinimapChanged(bool gridChanged) override;
     void FinancesChanged() override {}
     void HotelChanged() override {}
-    void EventLogChanged() override {}
+    void EventLogChanged() override;
     void FoodFiguresChanged() override {}
     void RoomInfoChanged(int, int) override {}
 
@@ -76,6 +79,7 @@ private:
     QPointer<FrmManager> manager_;
     QElapsedTimer frameTimer_;
     WindowOpener* opener_ = nullptr;
+    QPointer<FrmLogWindow> eventLog_;
 };
 
 } // namespace velmora

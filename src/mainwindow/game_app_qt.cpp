@@ -26,6 +26,7 @@
 #include "core/random.h"
 #include "core/staff_window.h"
 #include "graphics/play_field_surface_window.h"
+#include "hotel/administration_window.h"
 #include "hotel/new_hotel_dialog.h"
 #include "mainwindow/frontend_qt.h"
 #include "mainwindow/main_window.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/startup_window.h"
 #include "mainwindow/window_opener.h"
 #include "persistence/savegame_format.h"
+#include "shell/log_window.h"
 #include "shell/message_box_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/settings_store.h"
@@ -140,6 +142,8 @@ private:
     QPointer<FrmControlConsole> console_;
     QPointer<FrmPersonal> staff_;
     QPointer<FrmBestellen> foodOrder_;
+    QPointer<FrmHotelInfos> administration_;
+    QPointer<FrmLogWindow> eventLog_;
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -246,7 +250,8 @@ void GameApp::RestartProgram(bool portable) {
 
 bool GameApp::Available(GameWindow window) const {
     return window == GameWindow::NewHotel || window == GameWindow::Options || window == GameWindow::Console ||
-           window == GameWindow::Staff || window == GameWindow::FoodOrder;
+           window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
+           window == GameWindow::EventLog;
 }
 
 void GameApp::Open(GameWindow window) {
@@ -273,6 +278,17 @@ void GameApp::Open(GameWindow window) {
     case GameWindow::FoodOrder:
         if (!foodOrder_) foodOrder_ = new FrmBestellen(game_, mainWindow_.get());
         foodOrder_->ShowFoodOrder();
+        break;
+    case GameWindow::Administration:
+        if (!administration_) administration_ = new FrmHotelInfos(game_, *this, mainWindow_.get());
+        administration_->ShowAdministration();
+        break;
+    case GameWindow::EventLog:
+        if (!eventLog_) {
+            eventLog_ = new FrmLogWindow(game_, mainWindow_.get());
+            frontend_.SetEventLogWindow(eventLog_);
+        }
+        eventLog_->ShowLog();
         break;
     default:
         break;

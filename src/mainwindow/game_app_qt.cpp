@@ -27,6 +27,7 @@
 #include "core/staff_window.h"
 #include "graphics/play_field_surface_window.h"
 #include "hotel/administration_window.h"
+#include "hotel/minimap_window.h"
 #include "hotel/new_hotel_dialog.h"
 #include "mainwindow/frontend_qt.h"
 #include "mainwindow/main_window.h"
@@ -144,6 +145,7 @@ private:
     QPointer<FrmBestellen> foodOrder_;
     QPointer<FrmHotelInfos> administration_;
     QPointer<FrmLogWindow> eventLog_;
+    QPointer<FrmMinimap> minimap_;
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -251,7 +253,7 @@ void GameApp::RestartProgram(bool portable) {
 bool GameApp::Available(GameWindow window) const {
     return window == GameWindow::NewHotel || window == GameWindow::Options || window == GameWindow::Console ||
            window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
-           window == GameWindow::EventLog;
+           window == GameWindow::EventLog || window == GameWindow::Minimap;
 }
 
 void GameApp::Open(GameWindow window) {
@@ -289,6 +291,10 @@ void GameApp::Open(GameWindow window) {
             frontend_.SetEventLogWindow(eventLog_);
         }
         eventLog_->ShowLog();
+        break;
+    case GameWindow::Minimap:
+        if (!minimap_) minimap_ = new FrmMinimap(game_, mainWindow_.get());
+        minimap_->ShowMinimap();
         break;
     default:
         break;

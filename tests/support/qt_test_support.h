@@ -1,6 +1,10 @@
 // Helpers of the window tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
 #include <filesystem>
 #include <string>
 
@@ -26,5 +30,12 @@ private:
     std::string oldHome_, oldDataHome_;
     bool hadHome_ = false, hadDataHome_ = false;
 };
+
+// A window's control by its object name; a missing one fails the test that looked for it.
+template <class Widget> Widget* FindChild(const QWidget* window, const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
 
 } // namespace velmora::testing

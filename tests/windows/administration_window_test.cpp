@@ -11,6 +11,7 @@
 #include "base/message_style.h"
 #include "core/speed.h"
 #include "mainwindow/window_opener.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -40,11 +41,7 @@ protected:
         window.ShowAdministration();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = window.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(&window, name); }
 };
 
 TEST_F(AdministrationWindowTest, ANewHotelOwnsNinePercentAndCannotPayAField) {

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -28,11 +29,7 @@ protected:
         console.ShowConsole();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
     }
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = console.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(&console, name); }
     // Clears a box and types into it as the player does.
     void Type(const char* box, const QString& text) {
         QLineEdit* edit = Find<QLineEdit>(box);

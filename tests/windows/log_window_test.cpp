@@ -15,6 +15,7 @@
 
 #include "base/message_style.h"
 #include "core/speed.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -48,11 +49,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(window.get(), name); }
     QTreeView* List() { return Find<QTreeView>("lstLogfile"); }
     QString Cell(int row, int column) { return List()->model()->index(row, column).data().toString(); }
     bool HasPicture(int row) {

@@ -18,6 +18,7 @@
 #include "core/speed.h"
 #include "hotel/room_locks.h"
 #include "hotel/room_types.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -55,11 +56,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    template <class Widget> Widget* Find(const QString& name) {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class Widget> Widget* Find(const QString& name) { return testing::FindChild<Widget>(window.get(), name); }
     QWidget* Preview() { return Find<QWidget>("Preview"); }
     bool WaitUntilClosed() {
         return QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs);

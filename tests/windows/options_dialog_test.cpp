@@ -14,6 +14,7 @@
 #include "core/speed.h"
 #include "mainwindow/window_opener.h"
 #include "support/fake_audio_library.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -60,11 +61,7 @@ protected:
     }
     FrmOptionen& Open() { return Open(&sound); }
 
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = dialog->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(dialog.get(), name); }
     QCheckBox* Box(OptionBox box) { return Find<QCheckBox>(kOptionBoxes[static_cast<std::size_t>(box)].name); }
     QTabWidget* Tabs() { return Find<QTabWidget>("tsOptionen"); }
 

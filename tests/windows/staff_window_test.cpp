@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/speed.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -30,11 +31,7 @@ protected:
         window.ShowStaff();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = window.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(&window, name); }
 };
 
 TEST_F(StaffWindowTest, NobodyIsListedAndEveryButtonSaysTheFunctionIsMissing) {

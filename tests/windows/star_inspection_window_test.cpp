@@ -14,6 +14,7 @@
 #include "core/speed.h"
 #include "core/tick.h"
 #include "support/level_one_hotel.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -40,11 +41,7 @@ protected:
         t.frontend.onProcessEvents = [] { QCoreApplication::processEvents(); };
         mainWindow.show();
     }
-    template <class Widget> Widget* Find(const char* name) {
-        auto* widget = window.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class Widget> Widget* Find(const char* name) { return testing::FindChild<Widget>(&window, name); }
     // Clicks "Weiter" whenever the window waits for it, noting what it showed.
     void ClickThrough() {
         QTimer* clicker = new QTimer(&window);

@@ -109,6 +109,62 @@ void MusicControls::ToggleCompression(int box) {
     sound_.Music().ApplyCompressor(box == 0 ? MusicKind::Module : MusicKind::Stream);
 }
 
+AudioHandle MusicControls::LoadedChannel() {
+    MusicPlayer& music = sound_.Music();
+    if (music.musicKind() == MusicKind::Module) return music.ModuleChannel();
+    if (music.musicKind() == MusicKind::Stream) return music.StreamChannel();
+    return 0;
+}
+
+void MusicControls::Seek(uint64_t position) {
+    if (const AudioHandle channel = LoadedChannel(); channel != 0)
+        sound_.Library().ChannelSetPosition(channel, position, kPosByte);
+}
+
+std::string MusicControls::PositionText() {
+    AudioLibrary& library = sound_.Library();
+    const AudioHandle channel = LoadedChannel();
+    if (channel == 0) return {};
+    if (sound_.Music().musicKind() == MusicKind::Module) {
+        const uint64_t order = library.ChannelGetPosition(channel, kPosOrder);
+        const uint64_t count = library.ChannelGetLength(channel, kPosOrder);
+        if (order == kAudioError || count == kAudioError) return {};
+        return ModulePositionText(static_cast<uint32_t>(order & 0xFFFF), static_cast<uint32_t>(count));
+    }
+    const uint64_t bytes = library.ChannelGetPosition(channel, kPosByte);
+    if (bytes == kAudioError) return {};
+    const double seconds = library.ChannelBytes2Seconds(channel, bytes);
+    return seconds < 0 ? std::string() : StreamPositionText(seconds);
+}
+
+uint64_t MusicControls::Position() {
+    const AudioHandle channel = LoadedChannel();
+    const uint64_t bytes = channel == 0 ? kAudioError : sound_.Library().ChannelGetPosition(channel, kPosByte);
+    return bytes == kAudioError ? 0 : bytes;
+}
+
+uint64_t MusicControls::Length() {
+    const AudioHandle channel = LoadedChannel();
+    const uint64_t bytes = channel == 0 ? kAudioError : sound_.Library().ChannelGetLength(channel, kPosByte);
+    return bytes == kAudioError ? 0 : bytes;
+}
+
+std::string MusicControls::Title() {
+    MusicPlayer& music = sound_.Music();
+    AudioLibrary& library = sound_.Library();
+    if (music.musicKind() == MusicKind::Module) {
+        const auto first = [&](int kind) {
+            const std::vector<std::string> tags = library.ChannelGetTags(music.ModuleChannel(), kind);
+            return tags.empty() ? std::string() : tags.front();
+        };
+        return ModuleTitle(first(kTagModuleName), first(kTagModuleMessage));
+    }
+    if (music.musicKind() == MusicKind::Stream)
+        return StreamTitle(music.GetTrackTitle(music.StreamChannel()),
+                           music.playlist().Entry(sound_.GameRef().settings.currentSong));
+    return "Kein Titel";
+}
+
 std::string TrackRowText(const std::string& entry) {
     std::string name;
     if (entry.find("::") != std::string::npos) {

@@ -28,8 +28,19 @@ public:
     std::vector<int16_t> SetVolume(VolumeSlider slider, int16_t value, bool moveTogether);
     // Compression box 0 (modules) or 1 (streams) clicked.
     void ToggleCompression(int box);
+    // The seek bar clicked or dragged: the loaded track moves to that byte position.
+    void Seek(uint64_t position);
+
+    // What the two status panels and the seek bar show of the loaded track. A failing library
+    // call leaves the part it would have given at its empty value.
+    std::string PositionText();
+    uint64_t Position();
+    uint64_t Length();
+    std::string Title();
 
 private:
+    AudioHandle LoadedChannel();
+
     SoundSystem& sound_;
     int16_t lastModuleVolume_;
     int16_t lastStreamVolume_;

@@ -17,6 +17,7 @@
 #include <pthread.h>
 
 #include "audio/backend/mixing_audio_library.h"
+#include "audio/music_window.h"
 #include "audio/sound_system.h"
 #include "base/message_style.h"
 #include "core/control_console_window.h"
@@ -146,6 +147,7 @@ private:
     QPointer<FrmHotelInfos> administration_;
     QPointer<FrmLogWindow> eventLog_;
     QPointer<FrmMinimap> minimap_;
+    QPointer<FrmMusikOptionen> music_;
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -253,7 +255,8 @@ void GameApp::RestartProgram(bool portable) {
 bool GameApp::Available(GameWindow window) const {
     return window == GameWindow::NewHotel || window == GameWindow::Options || window == GameWindow::Console ||
            window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
-           window == GameWindow::EventLog || window == GameWindow::Minimap;
+           window == GameWindow::EventLog || window == GameWindow::Minimap ||
+           ((window == GameWindow::SoundConfiguration || window == GameWindow::SoundVolumes) && sound_.soundEnabled());
 }
 
 void GameApp::Open(GameWindow window) {
@@ -295,6 +298,15 @@ void GameApp::Open(GameWindow window) {
     case GameWindow::Minimap:
         if (!minimap_) minimap_ = new FrmMinimap(game_, mainWindow_.get());
         minimap_->ShowMinimap();
+        break;
+    case GameWindow::SoundConfiguration:
+    case GameWindow::SoundVolumes:
+        if (!sound_.soundEnabled()) break;
+        if (!music_) music_ = new FrmMusikOptionen(game_, sound_, mainWindow_.get());
+        if (window == GameWindow::SoundVolumes)
+            music_->ShowTab(2);
+        else
+            music_->ShowMusic();
         break;
     default:
         break;

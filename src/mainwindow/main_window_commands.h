@@ -34,6 +34,7 @@ enum class GameWindow {
     Console,
     SoundConfiguration,
     Tutorial,
+    SoundVolumes, // the sound configuration on its page of volumes (from the options dialog)
 };
 
 // What the window does after a command: open a window, pop up the build menu, slide the info bar,

@@ -108,7 +108,7 @@ void FrmOptionen::ShowView() {
 void FrmOptionen::SoundButtonClicked() {
     bool openMusicWindow = false;
     Handle([&] { openMusicWindow = form_.SoundButton(); });
-    if (openMusicWindow) Trapped(game_, kOptionsWindowName, [&] { opener_.Open(GameWindow::SoundConfiguration); });
+    if (openMusicWindow) Trapped(game_, kOptionsWindowName, [&] { opener_.Open(GameWindow::SoundVolumes); });
 }
 
 void FrmOptionen::keyPressEvent(QKeyEvent* event) {

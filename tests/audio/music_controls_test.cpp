@@ -99,5 +99,27 @@ TEST_F(MusicControlsTest, CompressionBoxesToggleTheirBitAndTheEffect) {
     EXPECT_NE(sound.Music().ModuleEffect(), 0u);
 }
 
+TEST_F(MusicControlsTest, StatusOfTheLoadedTrack) {
+    MusicControls controls(sound);
+    library.tagsByFile["a.xm"] = {"Title: Abendlicht\rAuthor: Velmora"};
+    sound.Music().PlayTrack(1);
+    EXPECT_EQ(controls.PositionText(), "Order 01 / 05");
+    EXPECT_EQ(controls.Title(), "Abendlicht - Velmora");
+    EXPECT_EQ(controls.Length(), 5u);
+
+    controls.Next();
+    ASSERT_EQ(sound.Music().musicKind(), MusicKind::Stream);
+    EXPECT_EQ(controls.PositionText(), "00:00");
+    EXPECT_EQ(controls.Title(), "b");
+    library.tagsByFile["b.ogg"] = {"title=Terrasse", "artist=Velmora"};
+    EXPECT_EQ(controls.Title(), "Velmora - Terrasse");
+
+    sound.Music().StopMusic();
+    EXPECT_EQ(controls.PositionText(), "");
+    EXPECT_EQ(controls.Position(), 0u);
+    EXPECT_EQ(controls.Title(), "Kein Titel");
+    controls.Seek(3); // nothing loaded: nothing to move
+}
+
 } // namespace
 } // namespace velmora

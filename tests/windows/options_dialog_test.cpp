@@ -187,7 +187,7 @@ TEST_F(OptionsDialogTest, SoundButtonNeedsTheSoundSystemAndTheMusicWindow) {
     QPushButton* button = Find<QPushButton>("cmdSoundEinstellungen");
     ASSERT_TRUE(button->isEnabled());
     ClickButton(button);
-    EXPECT_EQ(opener.opened, std::vector<GameWindow>{GameWindow::SoundConfiguration});
+    EXPECT_EQ(opener.opened, std::vector<GameWindow>{GameWindow::SoundVolumes});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(game.state.speedLevel, 2);
 }

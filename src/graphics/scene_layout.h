@@ -37,6 +37,7 @@ struct SceneItem {
     uint32_t rgb = 0;           // Box: 0xRRGGBB
     int32_t width = kCellWidth; // Box: size in pixels
     int32_t height = kCellHeight;
+    bool operator==(const SceneItem&) const = default;
 };
 
 // Cells covered by a bigger room drawn from another cell (a cinema's four, a sports hall's right half),

@@ -59,13 +59,6 @@ void CompileScene(uint32_t& list, const GraphicsSet& graphics, const std::vector
     glEndList();
 }
 
-bool SameItems(const std::vector<SceneItem>& a, const std::vector<SceneItem>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SceneItem& x, const SceneItem& y) {
-        return x.kind == y.kind && x.texture == y.texture && x.x == y.x && x.y == y.y && x.z == y.z &&
-               x.alpha == y.alpha && x.rgb == y.rgb && x.width == y.width && x.height == y.height;
-    });
-}
-
 } // namespace
 
 void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
@@ -75,7 +68,7 @@ void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& i
 
 void SceneRenderer::Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade) {
     const double brightness = 1 - std::clamp(nightShade, 0.0, 1.0);
-    if (hotelList_ == 0 || !SameItems(items, items_)) {
+    if (hotelList_ == 0 || items != items_) {
         CompileScene(hotelList_, graphics, items, 1);
         items_ = std::move(items);
         pictureCurrent_ = false;

@@ -141,12 +141,8 @@ QWidget* FrmHotelInfos::BuildLandFrame() {
 }
 
 void FrmHotelInfos::ShowAdministration() {
-    if (!isVisible()) Handle([&] { Refresh(); });
+    if (!isVisible()) Handle([&] { land_.Refresh(); });
     ShowWindow();
-}
-
-void FrmHotelInfos::Refresh() {
-    land_.Refresh();
 }
 
 // Each activation pauses the game (when the settings ask for it) and shows the figures of this moment.
@@ -154,7 +150,7 @@ void FrmHotelInfos::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Handle([&] {
             PauseForDialog(game_, false);
-            Refresh();
+            land_.Refresh();
         });
     GameDialog::changeEvent(event);
 }

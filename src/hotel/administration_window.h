@@ -37,7 +37,6 @@ protected:
 private:
     QWidget* BuildRoomsFrame();
     QWidget* BuildLandFrame();
-    void Refresh();
     void OpenOther(int action);
     void Buy();
 

@@ -339,6 +339,19 @@ def savegame(state):
     return draw
 
 
+# ---------------------------------------------------------------- the savegame dialog's picture (48 x 48)
+def savegame_dialog(saving):
+    """A floppy with a green arrow going in (saving) or coming out (loading)."""
+    def draw(g):
+        floppy(g, 2, 10, 36)
+        colour, edge = P["green"], "#1f5a24"
+        if saving:  # pointing down onto the disk's label
+            g.path("M33 4 L43 4 L43 16 L48 16 L38 27 L28 16 L33 16 Z", fill=colour, stroke=edge, width=1)
+        else:  # pointing up, away from the disk
+            g.path("M33 27 L43 27 L43 15 L48 15 L38 4 L28 15 L33 15 Z", fill=colour, stroke=edge, width=1)
+    return draw
+
+
 # ---------------------------------------------------------------- option tabs (16 x 16)
 def tab_general(g):
     teeth = []
@@ -398,6 +411,8 @@ PICTURES = (
     + [(f"{I}Music/module.png", 16, 16, "png", music_module), (f"{I}Music/stream.png", 16, 16, "png", music_stream)]
     + [(f"{I}Music/{kind}.png", 24, 24, "png", music_button(kind)) for kind in ("pause", "play", "previous", "next")]
     + [(f"{I}Savegame/{state}.png", 32, 32, "png", savegame(state)) for state in ("valid", "invalid", "older")]
+    + [(f"{I}Savegame/save.png", 48, 48, "png", savegame_dialog(True)),
+       (f"{I}Savegame/load.png", 48, 48, "png", savegame_dialog(False))]
     + [(f"{I}Options/{name}.png", 16, 16, "png", draw) for name, draw in (
         ("general", tab_general), ("saving", tab_saving), ("graphics", tab_graphics))]
     + [(f"{I}Misc/star_lit.png", 24, 24, "png", lambda g: star_icon(g, True)),

@@ -117,7 +117,7 @@ private:
 
 FrmMusikOptionen::FrmMusikOptionen(Game& game, SoundSystem& sound, QWidget* mainWindow)
     : GameDialog(game, kWindowName, mainWindow), sound_(sound) {
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
     SetHelpPage("einstellungen.htm");
     setWindowTitle(ToQt(kCaption));
     setModal(false);

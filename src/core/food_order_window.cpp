@@ -62,7 +62,7 @@ bool AmountKeysAccepted(const QString& text) {
 } // namespace
 
 FrmBestellen::FrmBestellen(Game& game, QWidget* mainWindow) : GameDialog(game, kWindowName, mainWindow), form_(game) {
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
     setWindowTitle(kCaption);
     setModal(false);
 

@@ -37,7 +37,7 @@ constexpr Detail kDetails[] = {
 
 FrmPersonal::FrmPersonal(Game& game, QWidget* mainWindow) : GameDialog(game, "frmPersonal", mainWindow) {
     setWindowTitle(ToQt(kStaffWindowCaption));
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
 
     tabStrip1_ = new QTabBar(this);
     tabStrip1_->setObjectName("TabStrip1");

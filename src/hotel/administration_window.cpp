@@ -54,7 +54,7 @@ FrmHotelInfos::FrmHotelInfos(Game& game, WindowOpener& opener, QWidget* mainWind
     : GameDialog(game, "frmHotelInfos", mainWindow), opener_(opener), land_(game) {
     setWindowTitle("Hotel-Informationen und Verwaltung");
     SetHelpPage("einstellungen.htm");
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
 
     picKette_ = new QLabel(this);
     picKette_->setObjectName("picKette");

@@ -133,7 +133,7 @@ private:
 
 FrmMinimap::FrmMinimap(Game& game, QWidget* mainWindow)
     : GameDialog(game, kMinimapWindowName, mainWindow), form_(game) {
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
     setWindowTitle(ToQt(kMinimapCaption));
     setModal(false);
     BuildControls();

@@ -1,20 +1,18 @@
 #include "hotel/new_hotel_dialog.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "base/ini_file.h"
 #include "core/game.h"
 #include "core/game_state.h"
 #include "mainwindow/window_opener.h"
 #include "mainwindow/window_support_qt.h"
+#include "shell/difficulty_options_widget.h"
+#include "shell/link_label_widget.h"
 
 namespace velmora {
 
@@ -23,7 +21,6 @@ namespace {
 constexpr const char* kWindowName = "frmNewHotel";
 // The title of the dialog's own questions and notices.
 constexpr const char* kDialogTitle = "Neues Spiel";
-constexpr std::array<const char*, 3> kDifficultyCaptions = {"Einfach", "Mittel", "Schwer"};
 // Wide enough for a long hotel name to show whole.
 constexpr int kNameBoxWidth = 380;
 
@@ -37,14 +34,6 @@ QLabel* CentredLabel(const QString& text, const QString& name) {
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter);
     return label;
-}
-
-// The hand of the game's cursors, with its hot spot, for what can be clicked like a link.
-QCursor HandCursor(const Game& game) {
-    const auto ini = game.folders.programFolder / "Data" / "Images" / "cursors.ini";
-    const QPixmap picture = GamePicture(game, IniRead(ini, "hand", "file", "Cursors/hand.png"));
-    if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(picture, IniReadInt(ini, "hand", "hotx", 0), IniReadInt(ini, "hand", "hoty", 0));
 }
 
 } // namespace
@@ -113,16 +102,9 @@ QWidget* FrmNewHotel::CreateStep1() {
         chains->addWidget(CreateChainColumn(index));
     layout->addLayout(chains);
 
-    lblUnterschiede_ = new QLabel("Was sind die Unterschiede?");
+    lblUnterschiede_ = new LinkLabelWidget(game_, "Was sind die Unterschiede?");
     lblUnterschiede_->setObjectName("lblUnterschiede");
-    QFont underlined = lblUnterschiede_->font();
-    underlined.setUnderline(true);
-    lblUnterschiede_->setFont(underlined);
-    QPalette palette = lblUnterschiede_->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
-    lblUnterschiede_->setPalette(palette);
-    lblUnterschiede_->setCursor(HandCursor(game_));
-    lblUnterschiede_->installEventFilter(this);
+    connect(lblUnterschiede_, &LinkLabelWidget::clicked, this, [this] { Handle([&] { dialog_.ShowDifferences(); }); });
     layout->addWidget(lblUnterschiede_, 0, Qt::AlignRight);
     return panel;
 }
@@ -143,19 +125,12 @@ QWidget* FrmNewHotel::CreateStep2() {
     connect(txtHotelname_, &QLineEdit::returnPressed, this, [this] { cmdBuildHotel_->click(); });
     layout->addWidget(txtHotelname_);
 
-    auto* difficulties = new QHBoxLayout;
-    for (int index = 0; index < 3; ++index) {
-        QRadioButton*& option = optSchwierigkeit_[static_cast<std::size_t>(index)];
-        option = new QRadioButton(kDifficultyCaptions[static_cast<std::size_t>(index)]);
-        option->setObjectName(QString("optSchwierigkeit%1").arg(index));
-        connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
-            if (checked) Handle([&] { dialog_.SelectDifficulty(index); });
-        });
-        connect(option, &QRadioButton::released, this, [this] { Handle([&] { dialog_.DifficultyOptionReleased(); }); });
-        difficulties->addWidget(option);
-    }
-    difficulties->addStretch();
-    layout->addLayout(difficulties);
+    optSchwierigkeit_ = new DifficultyOptionsWidget;
+    connect(optSchwierigkeit_, &DifficultyOptionsWidget::chosen, this,
+            [this](int index) { Handle([&] { dialog_.SelectDifficulty(index); }); });
+    connect(optSchwierigkeit_, &DifficultyOptionsWidget::released, this,
+            [this] { Handle([&] { dialog_.DifficultyOptionReleased(); }); });
+    layout->addWidget(optSchwierigkeit_);
 
     auto* bottom = new QHBoxLayout;
     cmbGrafikset_ = new QComboBox;
@@ -184,7 +159,7 @@ void FrmNewHotel::ShowStep2() {
     picStep1_->hide();
     picStep2_->show();
     FillLandscapes();
-    optSchwierigkeit_[static_cast<std::size_t>(dialog_.SelectedDifficultyIndex())]->setChecked(true);
+    optSchwierigkeit_->ShowChosen(dialog_.SelectedDifficultyIndex());
     txtHotelname_->setFocus();
 }
 
@@ -206,15 +181,6 @@ void FrmNewHotel::BuildHotelClicked() {
     } else {
         txtHotelname_->setFocus();
     }
-}
-
-bool FrmNewHotel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblUnterschiede_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Handle([&] { dialog_.ShowDifferences(); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmNewHotel::done(int result) {

@@ -11,11 +11,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace velmora {
 
+class DifficultyOptionsWidget;
 class Game;
+class LinkLabelWidget;
 class WindowOpener;
 
 class FrmNewHotel : public QDialog {
@@ -30,9 +31,6 @@ public:
 
     // Every way the dialog closes: with the new hotel, Escape, or the window manager.
     void done(int result) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateStep1();
@@ -53,9 +51,9 @@ private:
     QWidget* picStep1_ = nullptr;
     QWidget* picStep2_ = nullptr;
     std::array<QPushButton*, 3> picKette_{};
-    QLabel* lblUnterschiede_ = nullptr;
+    LinkLabelWidget* lblUnterschiede_ = nullptr;
     QLineEdit* txtHotelname_ = nullptr;
-    std::array<QRadioButton*, 3> optSchwierigkeit_{};
+    DifficultyOptionsWidget* optSchwierigkeit_ = nullptr;
     QComboBox* cmbGrafikset_ = nullptr;
     QPushButton* cmdBuildHotel_ = nullptr;
 };

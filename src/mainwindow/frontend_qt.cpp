@@ -8,6 +8,7 @@
 #include "graphics/play_field_surface_window.h"
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
+#include "persistence/savegame_import_dialog.h"
 #include "shell/game_dialog.h"
 #include "shell/message_box_dialog.h"
 
@@ -52,6 +53,11 @@ void FrontendQt::SetStatusText(const std::string& text) {
 
 void FrontendQt::UpdateTitle() {
     if (mainWindow_) mainWindow_->UpdateTitle();
+}
+
+void FrontendQt::ShowSavegameImportDialog(int version) {
+    FrmSavegameImport dialog(*game_, version, mainWindow_);
+    dialog.Run();
 }
 
 void FrontendQt::Beep() {

@@ -63,7 +63,7 @@ public:
     void RunStarInspectionWindow() override;
     void ShowFoodOrderWindow() override;
     void PlayGameOver() override;
-    void ShowSavegameImportDialog(int) override {}
+    void ShowSavegameImportDialog(int version) override;
     void SetSaveProgress(int value, int maximum) override;
     void SetGameCommandsEnabled(bool enabled) override;
     void ProcessEvents() override;

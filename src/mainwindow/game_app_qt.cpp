@@ -35,6 +35,7 @@
 #include "mainwindow/platform_ports_qt.h"
 #include "mainwindow/startup_window.h"
 #include "mainwindow/window_opener.h"
+#include "persistence/savegame_file_dialog.h"
 #include "persistence/savegame_format.h"
 #include "shell/log_window.h"
 #include "shell/message_box_dialog.h"
@@ -148,6 +149,7 @@ private:
     QPointer<FrmLogWindow> eventLog_;
     QPointer<FrmMinimap> minimap_;
     QPointer<FrmMusikOptionen> music_;
+    QPointer<FrmFileDialog> fileDialog_;
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -253,9 +255,10 @@ void GameApp::RestartProgram(bool portable) {
 }
 
 bool GameApp::Available(GameWindow window) const {
-    return window == GameWindow::NewHotel || window == GameWindow::Options || window == GameWindow::Console ||
-           window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
-           window == GameWindow::EventLog || window == GameWindow::Minimap ||
+    return window == GameWindow::NewHotel || window == GameWindow::LoadGame || window == GameWindow::SaveGame ||
+           window == GameWindow::Options || window == GameWindow::Console || window == GameWindow::Staff ||
+           window == GameWindow::FoodOrder || window == GameWindow::Administration || window == GameWindow::EventLog ||
+           window == GameWindow::Minimap ||
            ((window == GameWindow::SoundConfiguration || window == GameWindow::SoundVolumes) && sound_.soundEnabled());
 }
 
@@ -266,6 +269,14 @@ void GameApp::Open(GameWindow window) {
         dialog.Run();
         break;
     }
+    case GameWindow::LoadGame:
+    case GameWindow::SaveGame:
+        // The dialog is made fresh for every use.
+        delete fileDialog_.data();
+        fileDialog_ = new FrmFileDialog(
+            game_, window == GameWindow::SaveGame ? FileDialogMode::Save : FileDialogMode::Open, mainWindow_.get());
+        fileDialog_->ShowDialog();
+        break;
     case GameWindow::Options:
         if (!options_dialog_)
             options_dialog_ =

@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/game.h"
+#include "core/session.h"
 #include "core/speed.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_names.h"
@@ -95,6 +96,11 @@ void SavegameFileForm::ShowPreview(int index) {
 void SavegameFileForm::LstFilesClick(int index) {
     if (index < 0 || index >= static_cast<int>(view_.entries.size())) return;
     PlayClick(game_);
+    LstFilesSelect(index);
+}
+
+void SavegameFileForm::LstFilesSelect(int index) {
+    if (index < 0 || index >= static_cast<int>(view_.entries.size())) return;
     view_.selected = index;
     ShowPreview(index);
 }
@@ -126,6 +132,8 @@ void SavegameFileForm::DeleteSelected() {
 bool SavegameFileForm::LstFilesAfterLabelEdit(int index, const std::string& newText) {
     if (index < 0 || index >= static_cast<int>(view_.entries.size())) return false;
     const std::string newName = TidySavegameName(newText);
+    // Enter on an untouched name is no rename, and the savegame does not already exist under it.
+    if (newName == view_.entries[index].name) return true;
     if (!RenameSavegame(game_, view_.entries[index].name, newName)) return false;
     view_.txtName = newName;
     UpdateList();
@@ -168,6 +176,8 @@ FileDialogOutcome SavegameFileForm::CmdOpenClick() {
         game_.frontend.Beep();
         return FileDialogOutcome::Beep;
     }
+    // A save never writes a half-ticked game, a load never replaces one.
+    if (TickInProgress(game_.session)) return FileDialogOutcome::WaitForTick;
     PlayClick(game_);
     const bool saving = mode_ == FileDialogMode::Save;
     if (!AcceptSavegameName(game_, name, saving ? SavegameNameUse::Create : SavegameNameUse::Existing))

@@ -30,6 +30,14 @@ inline const std::string kOlderVersionInfo =
     "Ein roter Pfeil im Spielstand-Icon bedeutet, dass dieser Spielstand mit einer älteren Spielversion "
     "gespeichert wurde. Dies stellt im Normalfall kein Problem dar.";
 
+// The window's own words, which the dialog's description leaves to it.
+inline const std::string kSaveLogfileCaption = "&Ereignisliste mitspeichern";
+inline const std::string kSavePreviewCaption = "&Vorschaubild mitspeichern";
+inline const std::string kNameCaption = "&Name:";
+inline const std::string kCancelCaption = "Abbrechen";
+inline const std::string kRenameCaption = "&Umbenennen";
+inline const std::string kDeleteCaption = "&Löschen";
+
 // Everything the window shows.
 struct FileDialogView {
     std::string caption;
@@ -50,9 +58,10 @@ struct FileDialogView {
 
 // What the window does after the action button.
 enum class FileDialogOutcome {
-    Beep,  // empty name: the system beep, nothing else
-    Stay,  // a question answered No, a refused name or a failed save or load
-    Closed // the savegame was saved or loaded; the view is unloaded
+    Beep,        // empty name: the system beep, nothing else
+    Stay,        // a question answered No, a refused name or a failed save or load
+    WaitForTick, // a tick is still running: the window gives the same click again once it has returned
+    Closed       // the savegame was saved or loaded; the view is unloaded
 };
 
 class SavegameFileForm {
@@ -74,6 +83,8 @@ public:
 
     void TxtNameChange(const std::string& text) { view_.txtName = text; }
     void LstFilesClick(int index);
+    // The list's selection moved without a click (arrow keys, a right click): no sound.
+    void LstFilesSelect(int index);
     // Copies the entry into the name box and performs the action button.
     FileDialogOutcome LstFilesDblClick(int index);
     // The pop-up menu's entries; the window starts the in-place edit when MnuRenameClick is true.

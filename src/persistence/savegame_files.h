@@ -21,6 +21,7 @@ constexpr std::uintmax_t kMinimumSavegameSize = 1024;
 struct SavegameEntry {
     std::string name; // the file name without ".sav"
     SavegameIcon icon = SavegameIcon::Invalid;
+    bool operator==(const SavegameEntry&) const = default;
 };
 
 // The icon from the first four bytes and the size; a file that cannot be read is invalid.

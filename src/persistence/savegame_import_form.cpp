@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "shell/documents.h"
 
 namespace velmora {
 
@@ -48,8 +49,8 @@ void SavegameImportForm::CmbGrafiksetClick(int index) {
     game_.frontend.RenderScene(true);
 }
 
-std::filesystem::path SavegameImportForm::DifficultyHelpPage() const {
-    return game_.folders.programFolder / "Readme" / "schwierigkeit.htm";
+void SavegameImportForm::LblUnterschiedeClick() {
+    OpenHelpPage(game_, "schwierigkeit.htm");
 }
 
 void SavegameImportForm::CmdWeiterClick() {

@@ -3,7 +3,7 @@
 // The window wires its controls to SavegameImportForm and shows what its view holds.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 #include "hotel/new_hotel.h"
 
@@ -15,6 +15,16 @@ class Game;
 constexpr bool NeedsSavegameImport(int version) {
     return version < 9;
 }
+
+inline const std::string kImportCaption = "Spielstand importieren";
+// The sections' words, which the dialog's description leaves to it.
+inline const std::string kImportDifficultyText =
+    "Dieser Spielstand wurde mit einer älteren Version gespeichert und enthält noch keinen Schwierigkeitsgrad. "
+    "Mit welchem Schwierigkeitsgrad möchtest du weiterspielen?";
+inline const std::string kImportLandscapeText =
+    "Dieser Spielstand enthält noch kein Hintergrundset. Welche Landschaft soll dein Hotel umgeben?";
+inline const std::string kImportDifferencesCaption = "Was sind die Unterschiede?";
+inline const std::string kImportContinueCaption = "Weiter";
 
 struct SavegameImportView {
     bool picVersion8Visible = false; // the difficulty section with the link lblUnterschiede
@@ -35,8 +45,8 @@ public:
 
     void OptSchwierigkeitClick(int index);
     void CmbGrafiksetClick(int index);
-    // lblUnterschiede: the help page on the difficulties, for the default browser.
-    std::filesystem::path DifficultyHelpPage() const;
+    // lblUnterschiede: the help page on the difficulties in the default browser.
+    void LblUnterschiedeClick();
     void CmdWeiterClick();
 
 private:

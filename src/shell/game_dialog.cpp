@@ -31,6 +31,14 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// A window that goes while the player works in it hands the keys back to the game's window; without a
+// window manager nobody else would, and the game's keys would reach no window.
+void GameDialog::setVisible(bool visible) {
+    const bool handBack = !visible && isVisible() && isActiveWindow();
+    QDialog::setVisible(visible);
+    if (handBack && mainWindow_ && mainWindow_->isVisible()) mainWindow_->activateWindow();
+}
+
 void GameDialog::AfterHandlers() {
     Trapped(game_, name_, [&] { ShowView(); });
     if (focusLostInHandler_) {
@@ -40,7 +48,7 @@ void GameDialog::AfterHandlers() {
 }
 
 void GameDialog::FocusWindowChanged() {
-    if (!closeOnDeactivation_ || !isVisible()) return;
+    if (!watchDeactivation_ || !isVisible()) return;
     if (isActiveWindow()) {
         hadFocus_ = true;
         return;
@@ -51,7 +59,7 @@ void GameDialog::FocusWindowChanged() {
 }
 
 void GameDialog::CheckFocus() {
-    if (!closeOnDeactivation_ || !isVisible() || isActiveWindow() || OwnsActiveWindow()) return;
+    if (!watchDeactivation_ || !isVisible() || isActiveWindow() || OwnsActiveWindow()) return;
     if (handlerDepth_ > 0) {
         focusLostInHandler_ = true; // looked at again once the handler has returned
         return;

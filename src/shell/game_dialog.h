@@ -23,6 +23,8 @@ public:
     // name: the window's name in logged errors and its object name ("frmBestellen").
     GameDialog(Game& game, std::string name, QWidget* mainWindow);
 
+    void setVisible(bool visible) override;
+
 protected:
     // Runs a handler of the window's form, then shows the view it left (once, after the outermost handler).
     template <class Handler> void Handle(Handler&& handler) {
@@ -32,11 +34,12 @@ protected:
     }
     // Shows the form's view; called after every handler.
     virtual void ShowView() {}
-    // The player turned to another window while this one closes on deactivation.
+    // With SetWatchDeactivation: the player turned to a window that is not this one's. Most windows close.
     virtual void Deactivated() { close(); }
     // F1 opens this page of the help (none: F1 goes to the controls).
     void SetHelpPage(std::string page) { helpPage_ = std::move(page); }
-    void SetCloseOnDeactivation(bool on) { closeOnDeactivation_ = on; }
+    // Deactivated() runs whenever the player turns from this window to one that is not its own.
+    void SetWatchDeactivation(bool on) { watchDeactivation_ = on; }
     // Shows the window with the main window's icon, raised and active; a second call just raises it.
     void ShowWindow();
 
@@ -53,7 +56,7 @@ private:
     std::string name_;
     std::string helpPage_;
     QWidget* mainWindow_;
-    bool closeOnDeactivation_ = false;
+    bool watchDeactivation_ = false;
     bool hadFocus_ = false; // losing the focus counts only after the window had it
     int handlerDepth_ = 0;
     bool focusLostInHandler_ = false;

@@ -72,7 +72,7 @@ private:
 
 FrmLogWindow::FrmLogWindow(Game& game, QWidget* mainWindow)
     : GameDialog(game, kLogWindowName, mainWindow), form_(game) {
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
     SetHelpPage(kLogHelpPage);
     setWindowTitle(ToQt(kLogCaption));
     setModal(false);

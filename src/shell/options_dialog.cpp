@@ -16,7 +16,7 @@ namespace velmora {
 
 FrmOptionen::FrmOptionen(Game& game, SoundSystem* sound, WindowOpener& opener, QWidget* mainWindow)
     : GameDialog(game, kOptionsWindowName, mainWindow), sound_(sound), opener_(opener), form_(game) {
-    SetCloseOnDeactivation(true);
+    SetWatchDeactivation(true);
     setWindowTitle(ToQt(kOptionsCaption));
     setModal(false);
 

@@ -466,6 +466,23 @@ TEST_F(SavegameFileFormTest, FailedSaveKeepsTheDialogOpen) {
     EXPECT_EQ(form.View().txtName, "Haus");
 }
 
+TEST_F(SavegameFileFormTest, NothingIsSavedOrLoadedWhileATickRuns) {
+    for (const FileDialogMode mode : {FileDialogMode::Save, FileDialogMode::Open}) {
+        SavegameFileForm form = Form(mode);
+        form.TxtNameChange("Haus");
+        t.game.session.tickDepth = 1;
+        const std::size_t done = saved.size() + loaded.size();
+        EXPECT_EQ(form.CmdOpenClick(), FileDialogOutcome::WaitForTick);
+        EXPECT_EQ(saved.size() + loaded.size(), done);
+        EXPECT_TRUE(t.sound.played.empty());
+        t.game.session.tickDepth = 0;
+        EXPECT_EQ(form.CmdOpenClick(), FileDialogOutcome::Closed);
+        t.sound.played.clear();
+    }
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(loaded.size(), 1u);
+}
+
 TEST_F(SavegameFileFormTest, DoubleClickPerformsTheActionOnTheEntry) {
     Write("Alpha.sav", SavegameBytes(13));
     Write("Beta.sav", SavegameBytes(13));
@@ -509,6 +526,14 @@ TEST_F(SavegameFileFormTest, RenamedEntryStaysSelected) {
     EXPECT_EQ(view.entries[1].name, "Zulu");
     EXPECT_EQ(view.txtName, "Zulu");
     EXPECT_FALSE(form.LstFilesAfterLabelEdit(0, "Zulu"));
+}
+
+TEST_F(SavegameFileFormTest, AnEditThatChangesNothingRenamesNothing) {
+    Write("Alpha.sav", SavegameBytes(13));
+    SavegameFileForm form = Form(FileDialogMode::Open);
+    EXPECT_TRUE(form.LstFilesAfterLabelEdit(0, "Alpha "));
+    EXPECT_TRUE(t.frontend.messages.empty());
+    EXPECT_TRUE(fs::exists(save / "Alpha.sav"));
 }
 
 TEST_F(SavegameFileFormTest, OptionBoxesSetTheirValues) {

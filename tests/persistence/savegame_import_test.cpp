@@ -209,9 +209,11 @@ TEST_F(SavegameImportFormTest, UnknownLandscapeIsReplacedByTheShownOne) {
     EXPECT_TRUE(t.sound.played.empty());
 }
 
-TEST_F(SavegameImportFormTest, HelpLinkNamesTheDifficultyPage) {
-    const SavegameImportForm form(t.game, 7);
-    EXPECT_EQ(form.DifficultyHelpPage(), t.game.folders.programFolder / "Readme" / "schwierigkeit.htm");
+TEST_F(SavegameImportFormTest, HelpLinkOpensTheDifficultyPage) {
+    SavegameImportForm form(t.game, 7);
+    form.LblUnterschiedeClick();
+    ASSERT_EQ(t.shell.opened.size(), 1u);
+    EXPECT_EQ(t.shell.opened[0], (t.game.folders.programFolder / "Readme" / "schwierigkeit.htm").string());
 }
 
 } // namespace

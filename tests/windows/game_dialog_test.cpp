@@ -19,7 +19,7 @@ class TestDialog final : public GameDialog {
 public:
     TestDialog(Game& game, QWidget* mainWindow) : GameDialog(game, "frmTest", mainWindow) {
         SetHelpPage("test.htm");
-        SetCloseOnDeactivation(true);
+        SetWatchDeactivation(true);
     }
     template <class Handler> void Run(Handler&& handler) { Handle(std::forward<Handler>(handler)); }
     void Show() { ShowWindow(); }
@@ -55,6 +55,11 @@ TEST_F(GameDialogTest, AFailingHandlerIsLoggedForTheWindowWhichShowsItsViewAndGo
     EXPECT_EQ(log[0].rfind("error in frmTest: ", 0), 0u) << log[0];
     EXPECT_EQ(dialog.views, views + 1);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(GameDialogTest, ClosingTheActiveWindowHandsTheKeysBackToTheMainWindow) {
+    dialog.close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow, kWaitMs));
 }
 
 TEST_F(GameDialogTest, NestedHandlersShowTheViewOnceAtTheEnd) {

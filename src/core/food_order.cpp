@@ -13,6 +13,7 @@
 #include "core/food_supply.h"
 #include "core/game.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 
 namespace velmora {
 
@@ -22,7 +23,6 @@ constexpr int kKitchenFloor = 0;
 constexpr int kKitchenColumn = 3;
 constexpr int kFoodIcon = 8;
 constexpr int kClickSlot = 8;
-constexpr int kTutorialOrderStep = 6;
 
 int64_t Sum(const FoodAmounts& amounts) {
     return std::accumulate(amounts.begin(), amounts.end(), int64_t{0});
@@ -309,7 +309,7 @@ void FoodOrderForm::PlaceOrder(double cost) {
                 kFoodIcon, kKitchenFloor, kKitchenColumn);
     AddExpense(game_, cost);
     game_.frontend.FoodFiguresChanged();
-    if (game_.tutorialStep == kTutorialOrderStep) game_.tutorialStep = kTutorialOrderStep + 1;
+    TutorialFoodOrdered(game_);
     FormUnload();
     game_.frontend.RefreshFrame();
     game_.frontend.FocusMainWindow();

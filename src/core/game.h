@@ -74,7 +74,13 @@ public:
     int16_t viewColumn = -1;
     // What the room information shows: a list separated by ","; "build,{site},..." for a site.
     std::string infoSubject;
+    // The tutorial: its step (0 = none), the step whose text was last prepared, the text last shown, and
+    // the construction sites counted before the kiosk is placed. Savegames keep none of it: loading ends
+    // the tutorial.
     int16_t tutorialStep = 0;
+    int16_t tutorialShownStep = 0;
+    std::string tutorialLastText;
+    int16_t tutorialSiteCount = 0;
 };
 
 // The calendar time stamp "dd.mm.yyyy hh:mm".

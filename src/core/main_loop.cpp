@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "core/game.h"
 #include "core/tick.h"
+#include "guidance/tutorial.h"
 
 namespace velmora {
 namespace {
@@ -65,6 +66,7 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     if (elapsed < static_cast<uint32_t>(interval)) game.clock.Sleep(interval - static_cast<int>(elapsed));
     game.frontend.ProcessEvents();
     game.sound.DeliverAudioEvents();
+    if (game.tutorialStep > 0) TutorialUpdate(game);
 
     const int n = TicksToRun(frameClock.nowTick, frameClock.lastTick, interval, IsSet(s.suppressCatchUp),
                              game.settings.frameSkipping != 0);

@@ -2,9 +2,18 @@
 // whether start-up has finished, whether a tick is running, and the shutdown's own state.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velmora {
+
+// A program and its arguments, started without a shell.
+struct PendingProgram {
+    std::filesystem::path program;
+    std::vector<std::string> arguments;
+    bool empty() const { return program.empty(); }
+};
 
 struct Session {
     bool glReady = false;         // set just before the OpenGL set-up
@@ -13,10 +22,10 @@ struct Session {
     // The player (closing question answered Yes) or the desktop (logging out) asked the program to end:
     // the main loop stops and the shutdown runs, saving as usual.
     bool endRequested = false;
-    bool abortedByError = false; // the error prompt's "Abbrechen" ended the program
-    std::string pendingCommand;  // a program the live update wants run after the exit
-    int tickDepth = 0;           // ticks running now (the check-in and the inspection nest them)
-    float twipsPerPixelX = 15;   // the screen's measure, as start-up found it
+    bool abortedByError = false;   // the error prompt's "Abbrechen" ended the program
+    PendingProgram pendingProgram; // what the live update wants run after the exit
+    int tickDepth = 0;             // ticks running now (the check-in and the inspection nest them)
+    float twipsPerPixelX = 15;     // the screen's measure, as start-up found it
     float twipsPerPixelY = 15;
 };
 

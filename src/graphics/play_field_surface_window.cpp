@@ -51,6 +51,8 @@ bool PlayFieldSurfaceWindow::InitOpenGL(std::string& error) {
         return false;
     }
     context_ = std::move(context);
+    const auto* renderer = reinterpret_cast<const char*>(context_->functions()->glGetString(GL_RENDERER));
+    rendererName_ = renderer ? renderer : "";
     return true;
 }
 

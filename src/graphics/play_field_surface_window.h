@@ -30,6 +30,8 @@ public:
     ~PlayFieldSurfaceWindow() override;
 
     // Creates the context; false with the reason when the system offers no usable OpenGL.
+    // The graphics card's renderer as the driver names it (for the bug report); empty before InitOpenGL.
+    const std::string& RendererName() const { return rendererName_; }
     bool InitOpenGL(std::string& error);
     bool Ready() const { return context_ != nullptr; }
     // Draws a frame now and shows it (nothing while the window is hidden or not set up).
@@ -82,6 +84,7 @@ private:
     void DrawGameOver();
 
     std::unique_ptr<QOpenGLContext> context_;
+    std::string rendererName_;
     GraphicsSet graphics_;
     SceneRenderer scene_;
     std::vector<SceneItem> selection_;

@@ -2,6 +2,7 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
+#include "guidance/tutorial.h"
 
 namespace velmora {
 namespace {
@@ -54,11 +55,10 @@ void ManagerForm::CmdWeiterClick() {
     switch (view_.cmdWeiterTag) {
     case ManagerButton::NextStep:
         ++game_.tutorialStep;
-        // Until the tutorial listens, a notice that leads on is done with once read.
         if (tutorialUpdate_)
             tutorialUpdate_();
         else
-            Close();
+            TutorialUpdate(game_);
         break;
     case ManagerButton::Close:
         Close();
@@ -71,9 +71,9 @@ void ManagerForm::CmdWeiterClick() {
 void ManagerForm::CmdTutExitClick() {
     Click(game_);
     if (game_.frontend.ShowMessage(kEndTutorialQuestion, kEndTutorialStyle, kTutorialTitle) != kResultYes) return;
-    game_.tutorialStep = 0;
+    EndTutorial(game_);
+    // Also when the game's screen is not this window (the simulator's).
     Close();
-    game_.frontend.RedrawOverlay();
 }
 
 void ManagerForm::CmdMiniClick() {

@@ -35,7 +35,8 @@ public:
     explicit ManagerForm(Game& game) : game_(game) {}
 
     const ManagerView& View() const { return view_; }
-    // TutorialUpdate, run after "Weiter" has moved the tutorial on a step.
+    // What runs after "Weiter" has moved the tutorial on a step: TutorialUpdate, unless a test puts its
+    // own in its place; an empty function brings TutorialUpdate back.
     void SetTutorialHook(std::function<void()> tutorialUpdate) { tutorialUpdate_ = std::move(tutorialUpdate); }
 
     // ShowManager: sets the text, the face (moods beyond the three leave it) and the button's mode
@@ -43,6 +44,7 @@ public:
     void Show(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit);
     void Close();
 
+    // "Weiter" with the tag "NextStep": the next tutorial step; on the welcome notice that is the first.
     void CmdWeiterClick();
     // cmdTutExit: ends the tutorial once the player confirms.
     void CmdTutExitClick();

@@ -6,13 +6,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <QScreen>
-#include <QWindow>
 
 #include "core/game.h"
 #include "guidance/mini_button_widget.h"
-#include "guidance/region_data.h"
+#include "guidance/shaped_window_qt.h"
 #include "mainwindow/window_support_qt.h"
 
 namespace velmora {
@@ -43,13 +41,6 @@ const QColor kPlainBackground(0xfb, 0xf3, 0xe4);
 
 void LogProblem(Game& game, const std::string& description) {
     LogError(game, kWindowName, TrappedError{0, description});
-}
-
-QRegion ToRegion(const std::vector<RegionRect>& rectangles) {
-    QRegion region;
-    for (const RegionRect& rect : rectangles)
-        region += QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    return region;
 }
 
 QPlainTextEdit* CreateTextBox(QWidget* parent) {
@@ -118,14 +109,9 @@ void FrmManager::CreateControls() {
 }
 
 void FrmManager::ApplyOutline() {
-    const RegionReadResult outline = LoadRegionFile(game_.folders.DataFile(kOutlineFile));
-    if (outline.rectangles) {
-        setMask(ToRegion(*outline.rectangles));
-        return;
-    }
     // Without its outline the window keeps its plain rectangle.
-    clearMask();
-    LogProblem(game_, "Die Fensterform \"" + std::string(kOutlineFile) + "\" ist nicht verwendbar: " + outline.message);
+    const std::string problem = velmora::ApplyOutline(*this, game_.folders.DataFile(kOutlineFile));
+    if (!problem.empty()) LogProblem(game_, problem);
 }
 
 template <class Handler> void FrmManager::Handle(Handler&& handler) {
@@ -198,24 +184,15 @@ void FrmManager::paintEvent(QPaintEvent*) {
 
 // The window has no title bar: it is dragged by any place that is neither text nor button.
 void FrmManager::mousePressEvent(QMouseEvent* event) {
-    Trapped(game_, kWindowName, [&] {
-        if (event->button() != Qt::LeftButton) return;
-        if (windowHandle() && windowHandle()->startSystemMove()) return;
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - pos();
-    });
+    Trapped(game_, kWindowName, [&] { drag_.Press(*this, *event); });
 }
 
 void FrmManager::mouseMoveEvent(QMouseEvent* event) {
-    Trapped(game_, kWindowName, [&] {
-        if (dragging_ && (event->buttons() & Qt::LeftButton)) move(event->globalPosition().toPoint() - dragOffset_);
-    });
+    Trapped(game_, kWindowName, [&] { drag_.Move(*this, *event); });
 }
 
 void FrmManager::mouseReleaseEvent(QMouseEvent* event) {
-    Trapped(game_, kWindowName, [&] {
-        if (event->button() == Qt::LeftButton) dragging_ = false;
-    });
+    Trapped(game_, kWindowName, [&] { drag_.Release(*event); });
 }
 
 void FrmManager::closeEvent(QCloseEvent* event) {

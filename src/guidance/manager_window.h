@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 #include "core/frontend.h"
 #include "guidance/manager_form.h"
+#include "guidance/shaped_window_qt.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -59,9 +59,7 @@ private:
     QPushButton* cmdTutExit_ = nullptr;
     MiniButtonWidget* cmdMini_ = nullptr;
     std::string shownFace_;
-    // A drag by hand where the window system cannot move the window itself.
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    WindowDrag drag_;
 };
 
 } // namespace velmora

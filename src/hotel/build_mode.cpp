@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 #include "hotel/room_info.h"
 
 namespace velmora {
@@ -49,28 +50,9 @@ bool SiteLimitReached(Game& game, bool showMessage) {
     return true;
 }
 
-namespace {
-
-bool TutorialAllows(Game& game, int code) {
-    int16_t& step = game.tutorialStep;
-    const char* refusal = nullptr;
-    if ((step == 3 || step == 4) && code != kSingleRoom) refusal = "Bitte baue ein normales Einzelzimmer!";
-    if (step == 5 && code != kKiosk) refusal = "Bitte baue einen Kiosk!";
-    if (refusal) {
-        game.frontend.ShowMessage(refusal, kStyleInformation, "Tutorial");
-        game.frontend.FocusMainWindow();
-        return false;
-    }
-    if (step == 3) step = 4;
-    if (step == 5) step = 6;
-    return true;
-}
-
-} // namespace
-
 void BuildRoom(Game& game, const BuildDescription& room) {
     if (GameBlocked(game)) return;
-    if (!TutorialAllows(game, room.code)) return;
+    if (!TutorialAllowsRoom(game, room.code)) return;
     if (game.state.speedLevel != 0) {
         PauseForDialog(game, true);
         game.build.pausedByBuild = true;
@@ -84,6 +66,8 @@ void BuildRoom(Game& game, const BuildDescription& room) {
     mode.buildFlag = true;
     mode.demolishFlag = false;
     game.frontend.SetPlayFieldCursor(PlayFieldCursor::Build);
+    // The tutorial speaks up as soon as the room it asked for hangs under the mouse.
+    TutorialUpdate(game);
 }
 
 std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 #include "hotel/amenities.h"
 #include "shell/documents.h"
 
@@ -155,6 +156,8 @@ bool NewHotelDialog::ChooseChain(int index) {
     if (game_.state.difficulty < 1 || game_.state.difficulty > 3) game_.state.difficulty = 1;
     difficultyIndex_ = game_.state.difficulty - 1;
     game_.state.cheatStartFlag = 0;
+    // The manager's explanation of this dialog comes back up while the tutorial asks for a hotel.
+    if (game_.tutorialStep == kTutorialNewHotelStep) ShowTutorialManager(game_);
     return true;
 }
 
@@ -188,7 +191,7 @@ bool NewHotelDialog::Confirm(const std::string& typedName) {
     if (landscapes_.selected >= 0) s.landscapeSet = landscapes_.entries[landscapes_.selected].setName;
     s.difficulty = std::clamp(difficultyIndex_, 0, 2) + 1;
     NewHotel(game_);
-    if (game_.tutorialStep == 2) game_.tutorialStep = 3;
+    TutorialHotelFounded(game_);
     return true;
 }
 

@@ -60,6 +60,10 @@ void FrontendQt::ShowSavegameImportDialog(int version) {
     dialog.Run();
 }
 
+void FrontendQt::FinancesChanged() {
+    if (finances_) finances_->FinancesChanged();
+}
+
 void FrontendQt::Beep() {
     QApplication::beep();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "core/frontend.h"
+#include "guidance/finances_window.h"
 #include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_opener.h"
@@ -30,6 +31,8 @@ public:
     void SetWindowOpener(WindowOpener* opener) { opener_ = opener; }
     // The event list, kept while hidden, shows new entries as they come.
     void SetEventLogWindow(FrmLogWindow* window) { eventLog_ = window; }
+    // The finances chart follows the bookings while it is open.
+    void SetFinancesWindow(FrmFinanzen* window) { finances_ = window; }
     FrmManager* Manager() { return manager_; }
 
     int ShowMessage(const std::string& prompt, int style, const std::string& title) override;
@@ -45,7 +48,7 @@ public:
 
     // The windows that show these figures come with their own windows; the main window has none of them.
     void MinimapChanged(bool gridChanged) override;
-    void FinancesChanged() override {}
+    void FinancesChanged() override;
     void HotelChanged() override {}
     void EventLogChanged() override;
     void FoodFiguresChanged() override {}
@@ -80,6 +83,7 @@ private:
     QElapsedTimer frameTimer_;
     WindowOpener* opener_ = nullptr;
     QPointer<FrmLogWindow> eventLog_;
+    QPointer<FrmFinanzen> finances_;
 };
 
 } // namespace velmora

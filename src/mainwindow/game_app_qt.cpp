@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -27,6 +28,12 @@
 #include "core/random.h"
 #include "core/staff_window.h"
 #include "graphics/play_field_surface_window.h"
+#include "guidance/about_window.h"
+#include "guidance/credits_window.h"
+#include "guidance/finances_window.h"
+#include "guidance/intro_window.h"
+#include "guidance/television_window.h"
+#include "guidance/tutorial.h"
 #include "hotel/administration_window.h"
 #include "hotel/minimap_window.h"
 #include "hotel/new_hotel_dialog.h"
@@ -35,6 +42,12 @@
 #include "mainwindow/platform_ports_qt.h"
 #include "mainwindow/startup_window.h"
 #include "mainwindow/window_opener.h"
+#include "online/bug_report_window.h"
+#include "online/ed25519_sodium.h"
+#include "online/live_update.h"
+#include "online/process_runner_qt.h"
+#include "online/tcp_socket_qt.h"
+#include "online/zip_reader_qt.h"
 #include "persistence/savegame_file_dialog.h"
 #include "persistence/savegame_format.h"
 #include "shell/log_window.h"
@@ -90,13 +103,13 @@ public:
         QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    // Looking for updates comes with the online part of the game; until then start-up does not look.
-    void StartUpdateCheck() override {}
+    void StartUpdateCheck() override;
     void LoadSoundConfig() override { sound_.LoadSoundConfig(); }
     void InitAudio() override { sound_.InitAudio(); }
     bool SoundEnabled() override { return sound_.soundEnabled(); }
     // Qt's image readers are part of the program; RunGame checked them before anything else.
     void StartImageLibrary() override {}
+    void PlayIntro() override;
     void LoadMainWindow() override;
     // The event list has no window yet; its entries are kept and written to the log all the same.
     void LoadEventLogWindow() override {}
@@ -112,7 +125,7 @@ public:
     void CloseAllWindows() override;
     void ReleaseGraphics() override;
     void FreeAudio() override;
-    bool StartProgram(const std::string& commandLine) override;
+    bool StartProgram(const PendingProgram& program) override;
     void RestartProgram(bool portable) override;
 
     // WindowOpener
@@ -150,6 +163,15 @@ private:
     QPointer<FrmMinimap> minimap_;
     QPointer<FrmMusikOptionen> music_;
     QPointer<FrmFileDialog> fileDialog_;
+    QPointer<FrmBugreport> bugReport_;
+    QPointer<FrmFinanzen> finances_;
+    QPointer<FrmCredits> credits_;
+    QPointer<FrmInfo> about_;
+    QPointer<FrmFernseher> television_;
+    QtTcpSocketFactory sockets_;
+    QuaZipReader zipReader_;
+    SodiumVerifier signatureVerifier_;
+    QtProcessRunner processes_{game_};
     QTimer musicTimer_;
     QTimer signalTimer_;
 };
@@ -189,6 +211,14 @@ ScreenFacts GameApp::Screen() {
     return facts;
 }
 
+// The intro has the screen to itself; the start-up window comes back once it has ended.
+void GameApp::PlayIntro() {
+    if (startup_) startup_->hide();
+    FrmIntro intro(game_, nullptr);
+    intro.Run();
+    if (startup_) startup_->show();
+}
+
 void GameApp::LoadMainWindow() {
     mainWindow_ = std::make_unique<FrmSpielfeld>(game_, *this, [this] { return sound_.soundEnabled(); });
     if (options_.windowSize.isValid()) mainWindow_->resize(options_.windowSize);
@@ -213,6 +243,12 @@ void GameApp::StartMusic() {
     musicTimer_.setInterval(kMusicTimerMs);
     QObject::connect(&musicTimer_, &QTimer::timeout, [this] { sound_.Music().MusicTimerTick(); });
     musicTimer_.start();
+}
+
+void GameApp::StartUpdateCheck() {
+    if (!startup_) return;
+    LiveUpdatePorts ports{*startup_, sockets_, zipReader_, signatureVerifier_, processes_};
+    CheckForUpdates(game_, ports, LiveUpdateMode::Startup);
 }
 
 void GameApp::ShowMainWindow() {
@@ -241,11 +277,11 @@ void GameApp::FreeAudio() {
     sound_.FreeAudio();
 }
 
-bool GameApp::StartProgram(const std::string& commandLine) {
-    QStringList parts = QProcess::splitCommand(QString::fromStdString(commandLine));
-    if (parts.isEmpty()) return false;
-    const QString program = parts.takeFirst();
-    return QProcess::startDetached(program, parts);
+bool GameApp::StartProgram(const PendingProgram& program) {
+    QStringList arguments;
+    for (const std::string& argument : program.arguments)
+        arguments << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(program.program.string()), arguments);
 }
 
 void GameApp::RestartProgram(bool portable) {
@@ -256,9 +292,11 @@ void GameApp::RestartProgram(bool portable) {
 
 bool GameApp::Available(GameWindow window) const {
     return window == GameWindow::NewHotel || window == GameWindow::LoadGame || window == GameWindow::SaveGame ||
-           window == GameWindow::Options || window == GameWindow::Console || window == GameWindow::Staff ||
-           window == GameWindow::FoodOrder || window == GameWindow::Administration || window == GameWindow::EventLog ||
-           window == GameWindow::Minimap ||
+           window == GameWindow::LiveUpdate || window == GameWindow::BugReport || window == GameWindow::Finances ||
+           window == GameWindow::Credits || window == GameWindow::About || window == GameWindow::Television ||
+           window == GameWindow::Tutorial || window == GameWindow::Options || window == GameWindow::Console ||
+           window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
+           window == GameWindow::EventLog || window == GameWindow::Minimap ||
            ((window == GameWindow::SoundConfiguration || window == GameWindow::SoundVolumes) && sound_.soundEnabled());
 }
 
@@ -276,6 +314,46 @@ void GameApp::Open(GameWindow window) {
         fileDialog_ = new FrmFileDialog(
             game_, window == GameWindow::SaveGame ? FileDialogMode::Save : FileDialogMode::Open, mainWindow_.get());
         fileDialog_->ShowDialog();
+        break;
+    case GameWindow::LiveUpdate: {
+        // On the player's request the start-up window comes back for the connection alone.
+        if (!startup_) startup_ = std::make_unique<FrmStartup>(game_);
+        LiveUpdatePorts ports{*startup_, sockets_, zipReader_, signatureVerifier_, processes_};
+        CheckForUpdates(game_, ports, LiveUpdateMode::Player);
+        break;
+    }
+    case GameWindow::BugReport:
+        if (!bugReport_) {
+            const std::string system = QSysInfo::prettyProductName().toStdString() + " (" +
+                                       QSysInfo::kernelType().toStdString() + " " +
+                                       QSysInfo::kernelVersion().toStdString() + ")";
+            bugReport_ =
+                new FrmBugreport(game_, sockets_, {mainWindow_->Surface().RendererName(), system}, mainWindow_.get());
+            bugReport_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        bugReport_->ShowBugReport();
+        break;
+    case GameWindow::Finances:
+        if (!finances_) {
+            finances_ = new FrmFinanzen(game_, mainWindow_.get());
+            frontend_.SetFinancesWindow(finances_);
+        }
+        finances_->ShowFinances();
+        break;
+    case GameWindow::Credits:
+        if (!credits_) credits_ = new FrmCredits(game_, mainWindow_.get());
+        credits_->ShowCredits();
+        break;
+    case GameWindow::About:
+        if (!about_) about_ = new FrmInfo(game_, mainWindow_.get());
+        about_->ShowInfo();
+        break;
+    case GameWindow::Tutorial:
+        TutorialCommand(game_);
+        break;
+    case GameWindow::Television:
+        if (!television_) television_ = new FrmFernseher(game_, mainWindow_.get());
+        television_->ShowTelevision();
         break;
     case GameWindow::Options:
         if (!options_dialog_)

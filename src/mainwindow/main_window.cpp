@@ -29,6 +29,7 @@
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
 #include "graphics/text_gl.h"
+#include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/minimap.h"
 #include "mainwindow/window_opener.h"
@@ -349,7 +350,7 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
         });
         break;
     case InfoBarAction::ShowManager:
-        // The tutorial's manager window comes with the tutorial.
+        Handle([&] { TutorialCommand(game_); });
         break;
     case InfoBarAction::SpeedMenuAtMouse:
         if (speedMenu_->isEnabled()) speedMenu_->popup(QCursor::pos());

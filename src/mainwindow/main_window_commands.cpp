@@ -72,10 +72,11 @@ bool AtElevenSharp(const GameState& s) {
     return s.gameHour == 11 && s.gameMinute == 0;
 }
 
-// The commands that replace the game (a new hotel, a load) or write it (a save, closing).
+// The commands that replace the game (a new hotel, a load) or write it (a save, closing, the live update that
+// saves the hotel before the updater runs).
 bool ReplacesOrWritesTheGame(MenuCommand command) {
     return command == MenuCommand::NewGame || command == MenuCommand::LoadGame || command == MenuCommand::SaveGame ||
-           command == MenuCommand::Quit;
+           command == MenuCommand::Quit || command == MenuCommand::LiveUpdate;
 }
 
 // Saving at exactly 11:00 would store the moment of the check-in; the save commands are disabled then.

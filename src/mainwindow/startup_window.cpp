@@ -3,18 +3,23 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "mainwindow/window_support_qt.h"
+#include "online/update_connection_widget.h"
 
 namespace velmora {
 namespace {
 constexpr int kWidth = 520;
 constexpr int kHeight = 300;
 constexpr int kIconSize = 48;
+// Room for the connection panel below the list while the live update runs at start-up.
+constexpr int kHeightWithConnection = 360;
+constexpr int kPlayerHeight = 130;
 } // namespace
 
 FrmStartup::FrmStartup(Game& game) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
@@ -32,10 +37,10 @@ FrmStartup::FrmStartup(Game& game) : QWidget(nullptr, Qt::Window | Qt::Frameless
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* subtitle = new QLabel("wird gestartet...", this);
+    subtitle_ = new QLabel("wird gestartet...", this);
     header->addWidget(icon);
     header->addWidget(title);
-    header->addWidget(subtitle, 1, Qt::AlignBottom);
+    header->addWidget(subtitle_, 1, Qt::AlignBottom);
     layout->addLayout(header);
 
     lstStatus_ = new QListWidget(this);
@@ -43,6 +48,9 @@ FrmStartup::FrmStartup(Game& game) : QWidget(nullptr, Qt::Window | Qt::Frameless
     lstStatus_->setSelectionMode(QAbstractItemView::NoSelection);
     lstStatus_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(lstStatus_, 1);
+    connection_ = new UpdateConnectionWidget(this);
+    connection_->hide();
+    layout->addWidget(connection_);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -59,6 +67,52 @@ int FrmStartup::LineCount() const {
 
 std::string FrmStartup::Line(int index) const {
     return FromQt(lstStatus_->item(index)->text());
+}
+
+void FrmStartup::Open(bool player) {
+    aborted_ = false;
+    connection_->ShowConnect("");
+    connection_->ShowProgress(0, 0);
+    connection_->show();
+    connection_->StartAnimation();
+    if (player) {
+        setWindowTitle("Live-Update");
+        subtitle_->setText("Live-Update");
+        lstStatus_->hide();
+        setFixedHeight(kPlayerHeight);
+    } else {
+        setFixedHeight(kHeightWithConnection);
+    }
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void FrmStartup::Close(bool player) {
+    connection_->StopAnimation();
+    connection_->hide();
+    if (player) {
+        hide();
+        return;
+    }
+    setFixedHeight(kHeight);
+}
+
+void FrmStartup::ShowConnect(const std::string& text) {
+    connection_->ShowConnect(text);
+}
+
+void FrmStartup::ShowProgress(int64_t received, int64_t total) {
+    connection_->ShowProgress(received, total);
+}
+
+void FrmStartup::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        aborted_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/guests.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 #include "hotel/amenities.h"
 #include "hotel/landscape_sets.h"
 #include "hotel/room_catalogue.h"
@@ -82,9 +83,11 @@ LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::file
     CountRooms(game);
     game.frontend.EventLogChanged();
     game.frontend.FoodFiguresChanged();
-    // A loaded hotel ends a running tutorial, and the manager goes with it.
-    game.frontend.CloseManager();
-    game.tutorialStep = 0;
+    // A loaded hotel ends a running tutorial; the manager goes with it, whatever he was saying.
+    if (game.tutorialStep != 0)
+        EndTutorial(game);
+    else
+        game.frontend.CloseManager();
     UpdateDaylight(game.state);
     SetSpeed(game, 0);
     game.frontend.SetGameCommandsEnabled(true);

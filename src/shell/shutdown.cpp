@@ -76,12 +76,12 @@ ShutdownOutcome Shutdown(Game& game, ShutdownEnvironment& environment) {
 
     environment.CloseAllWindows();
     if (session.glReady) environment.ReleaseGraphics();
-    if (session.glReady && session.pendingCommand.empty()) WaitForFarewell(game, environment, t0);
+    if (session.glReady && session.pendingProgram.empty()) WaitForFarewell(game, environment, t0);
     environment.FreeAudio();
 
-    if (!session.pendingCommand.empty()) {
+    if (!session.pendingProgram.empty()) {
         SaveSettings(game);
-        environment.StartProgram(session.pendingCommand);
+        environment.StartProgram(session.pendingProgram);
         return ShutdownOutcome::RanPendingCommand;
     }
     // A player who ended the program in the error prompt does not get it back by a restart.

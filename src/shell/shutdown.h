@@ -4,6 +4,8 @@
 // or the audio library is asked of a ShutdownEnvironment, so every path is tested without them.
 #pragma once
 
+#include "core/session.h"
+
 #include <filesystem>
 #include <string>
 
@@ -23,8 +25,8 @@ public:
     virtual void Wait(int milliseconds) = 0;
     // Stops the ambience and frees the audio library.
     virtual void FreeAudio() = 0;
-    // Starts a program the live update left (a command line); false when it could not be started.
-    virtual bool StartProgram(const std::string& commandLine) = 0;
+    // Starts the program the live update left, with its arguments; false when it could not be started.
+    virtual bool StartProgram(const PendingProgram& program) = 0;
     // Starts this program again once this one has ended, in the same mode.
     virtual void RestartProgram(bool portable) = 0;
 };

@@ -85,6 +85,17 @@ bool LoadSettingsStep(Game& game, const CommandLineWords& words, double processo
     return choice != ErrorChoice::Abort;
 }
 
+// The intro greets every first start and whoever asked for it in the options. Nothing that goes wrong in
+// it keeps the player from the game.
+void PlayIntroStep(Game& game, StartupEnvironment& environment) {
+    if (game.settings.showIntro == 0 && game.settings.appStarted) return;
+    Log(game, "Starte Intro...");
+    try {
+        environment.PlayIntro();
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 std::string VersionText() {
@@ -119,6 +130,7 @@ StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, c
     }
     Log(game, "GDI+ wird initialisiert...");
     environment.StartImageLibrary();
+    PlayIntroStep(game, environment);
 
     Log(game, "Programmoberfläche wird vorbereitet...");
     environment.LoadMainWindow();

@@ -31,6 +31,8 @@ public:
     virtual void InitAudio() = 0;
     virtual bool SoundEnabled() = 0;
     virtual void StartImageLibrary() = 0;
+    // The start-up window steps aside while the intro plays; this returns once the intro has ended.
+    virtual void PlayIntro() = 0;
     // Loads the main window without showing it; it writes its own status lines.
     virtual void LoadMainWindow() = 0;
     virtual void LoadEventLogWindow() = 0;

@@ -19,6 +19,16 @@ void SimFrontend::RoomInfoChanged(int floor, int column) {
     if (game_ && !game_->infoSubject.empty()) velmora::ShowRoomInfo(*game_, floor, column);
 }
 
+void SimFrontend::ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) {
+    RecordingFrontend::ShowManager(text, mood, button, showExit);
+    if (manager_) manager_->Show(text, mood, button, showExit);
+}
+
+void SimFrontend::CloseManager() {
+    RecordingFrontend::CloseManager();
+    if (manager_) manager_->Close();
+}
+
 void SimFrontend::ShowFoodOrderWindow() {
     RecordingFrontend::ShowFoodOrderWindow();
     if (game_ && autoOrder_ != AutoOrder::kNone) OrderLikeTheButton(*game_, autoOrder_);

@@ -1,10 +1,12 @@
-// The simulator's screen: records everything like RecordingFrontend and, when asked, answers the
-// food order window the way its buttons would.
+// The simulator's screen: records everything like RecordingFrontend, keeps the manager's window so
+// scripts can click its buttons, and, when asked, answers the food order window the way its buttons would.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/recording_frontend.h"
+#include "guidance/manager_form.h"
 
 namespace velmora::sim {
 
@@ -20,7 +22,12 @@ public:
         game_ = &game;
         autoOrder_ = autoOrder;
         ClickThroughInspections(game);
+        manager_.emplace(game);
     }
+    void ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) override;
+    void CloseManager() override;
+    // frmManager as the game would show it; only after Attach.
+    ManagerForm& Manager() { return *manager_; }
     void ShowFoodOrderWindow() override;
     // A finishing site refreshes the room information, so its subject follows the renumbering.
     void RoomInfoChanged(int floor, int column) override;
@@ -28,6 +35,7 @@ public:
 private:
     Game* game_ = nullptr;
     AutoOrder autoOrder_ = AutoOrder::kNone;
+    std::optional<ManagerForm> manager_;
 };
 
 } // namespace velmora::sim

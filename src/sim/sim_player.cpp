@@ -13,6 +13,7 @@
 #include "core/main_loop.h"
 #include "core/speed.h"
 #include "core/tick.h"
+#include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
 #include "hotel/land.h"
@@ -78,14 +79,14 @@ Player::Player(const Options& options) : random_(0) {
     if (options.userDir.empty()) g.settings.autoSave = 0;
 }
 
-void Player::Found(const Options& options) {
+void Player::Found(int chain, int difficulty, const std::string& hotelName) {
     Game& g = *game_;
     NewHotelDialog dialog(g);
     dialog.Load();
-    if (!dialog.ChooseChain(options.chain - 1)) throw std::runtime_error("the chain was not taken");
-    dialog.NameChanged(LimitHotelName(options.hotelName));
-    dialog.SelectDifficulty(options.difficulty - 1);
-    if (!dialog.Confirm(options.hotelName)) throw std::runtime_error("the hotel needs a name that is not blank");
+    if (!dialog.ChooseChain(chain - 1)) throw std::runtime_error("the chain was not taken");
+    dialog.NameChanged(LimitHotelName(hotelName));
+    dialog.SelectDifficulty(difficulty - 1);
+    if (!dialog.Confirm(hotelName)) throw std::runtime_error("the hotel needs a name that is not blank");
     SetSpeed(g, playerSpeed_);
 }
 
@@ -252,6 +253,25 @@ void Player::Console(const std::string& field, const std::string& value) {
                                  "\" (date, time, money, stars, mishaps, difficulty)");
     }
     console.FormKeyPress('\r');
+}
+
+void Player::TutorialMenu() {
+    TutorialCommand(*game_);
+}
+
+void Player::ManagerWeiter() {
+    const ManagerView& view = frontend_.Manager().View();
+    if (!view.shown) throw std::runtime_error("the manager's window is not shown");
+    if (!view.cmdWeiterEnabled) throw std::runtime_error("the manager's \"Weiter\" is locked");
+    frontend_.Manager().CmdWeiterClick();
+}
+
+void Player::ManagerEndTutorial() {
+    const ManagerView& view = frontend_.Manager().View();
+    if (!view.shown || !view.cmdTutExitVisible) throw std::runtime_error("the manager shows no tutorial to end");
+    frontend_.forcedAnswer = kResultYes;
+    frontend_.Manager().CmdTutExitClick();
+    frontend_.forcedAnswer = 0;
 }
 
 void Player::Demolish(Cell from, Cell to) {

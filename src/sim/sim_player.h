@@ -31,7 +31,8 @@ public:
     int64_t GameMoment() const;
 
     // Founds the hotel as the new-hotel dialog would; throws std::runtime_error when it refuses.
-    void Found(const Options& options);
+    void Found(const Options& options) { Found(options.chain, options.difficulty, options.hotelName); }
+    void Found(int chain, int difficulty, const std::string& hotelName);
     // Loads a savegame instead; throws std::runtime_error with the game's message when it refuses.
     void Load(const std::filesystem::path& file);
     // Saves the game; throws with the game's message when that fails.
@@ -53,6 +54,12 @@ public:
     void Lock(Cell from, Cell to, bool lock);
     // From now on the action runs every day when the game reaches that minute of the day.
     void AddDailyAction(int minuteOfDay, std::function<void()> action);
+    // The menu entry "Tutorial" (also the info bar's tutorial button).
+    void TutorialMenu();
+    // The manager's "Weiter"; throws when the window is not shown or the button is locked.
+    void ManagerWeiter();
+    // The manager's button that ends the tutorial, and Yes to the question; throws when it is not shown.
+    void ManagerEndTutorial();
     // Opens the developer console, types into one field as the boxes take it and closes it with Enter.
     void Console(const std::string& field, const std::string& value);
 

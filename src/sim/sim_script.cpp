@@ -23,6 +23,14 @@ void ExpectCount(const std::vector<std::string>& words, std::size_t low, std::si
     if (words.size() < low || words.size() > high) throw std::runtime_error(std::string("usage: ") + usage);
 }
 
+// The line from its word `first` on, blanks inside kept as typed (names may hold blanks).
+std::string RestOfLine(const std::string& line, const std::vector<std::string>& words, std::size_t first) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        at = line.find(words[i], at) + words[i].size();
+    return line.substr(line.find(words[first], at));
+}
+
 // Cells one step outside the grid are allowed, as the mouse can reach them; nothing else is.
 Cell ParseCell(const std::string& floor, const std::string& column) {
     return {static_cast<int>(ParseInteger(floor, "FLOOR", kMinFloor, kMaxFloor)),
@@ -105,6 +113,21 @@ void RunScriptLine(Player& player, const std::string& line) {
                 throw std::runtime_error("\"" + line + "\": " + error.what());
             }
         });
+    } else if (command == "new") {
+        if (words.size() < 4) throw std::runtime_error("usage: new CHAIN DIFFICULTY NAME");
+        const int chain = static_cast<int>(ParseInteger(words[1], "CHAIN", 1, 3));
+        const int difficulty = static_cast<int>(ParseInteger(words[2], "DIFFICULTY", 1, 3));
+        player.Found(chain, difficulty, RestOfLine(line, words, 3));
+    } else if (command == "tutorial") {
+        ExpectCount(words, 2, 2, "tutorial start|next|exit");
+        if (words[1] == "start")
+            player.TutorialMenu();
+        else if (words[1] == "next")
+            player.ManagerWeiter();
+        else if (words[1] == "exit")
+            player.ManagerEndTutorial();
+        else
+            throw std::runtime_error("usage: tutorial start|next|exit");
     } else if (command == "console") {
         ExpectCount(words, 3, 3, "console FIELD VALUE");
         player.Console(words[1], words[2]);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/fuzz_entries.h"
+#include "fuzz/online_fuzz_entries.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +30,9 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutHarm) {
     EXPECT_GT(ReplayFolder("log_line", fuzz::ReadLogLine), 0);
     EXPECT_GT(ReplayFolder("sound_bank", fuzz::ReadSoundBank), 0);
     EXPECT_GT(ReplayFolder("region", fuzz::ReadRegion), 0);
+    EXPECT_GT(ReplayFolder("programme", fuzz::ReadProgramme), 0);
+    EXPECT_GT(ReplayFolder("http_response", fuzz::ReadHttpResponse), 0);
+    EXPECT_GT(ReplayFolder("archive_names", fuzz::ReadArchiveNames), 0);
 }
 
 } // namespace

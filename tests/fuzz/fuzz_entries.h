@@ -1,11 +1,12 @@
 // What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line reader, the
-// sound bank's directory and the window outlines. The corpus replay test runs the same functions on every
-// stored input.
+// sound bank's directory, the window outlines and the television's programme files with their scripts. The
+// corpus replay test runs the same functions on every stored input.
 // A savegame that decodes is also installed and played for a day (savegame_play.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "audio/sound_bank.h"
@@ -13,6 +14,8 @@
 #include "core/game_state.h"
 #include "fuzz/savegame_play.h"
 #include "guidance/region_data.h"
+#include "guidance/tv_programme.h"
+#include "guidance/tv_script.h"
 #include "persistence/savegame_format.h"
 #include "shell/log_text.h"
 
@@ -74,6 +77,26 @@ inline void ReadRegion(const uint8_t* data, std::size_t size) {
     }
     const RegionRect& last = result.rectangles->back();
     if (!RegionContains(*result.rectangles, last.right - 1, last.bottom - 1)) __builtin_trap();
+}
+
+inline void ReadProgramme(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ProgrammeReadResult result = ReadProgrammeData(bytes);
+    if (!result.signatureOk && !result.entries.empty()) __builtin_trap();
+    // Every entry kept lies inside the bytes and can only be written into the scratch folder.
+    for (const ProgrammeEntry& entry : result.entries) {
+        if (entry.offset < kProgrammeSignature.size() || entry.offset > size || entry.length > size - entry.offset)
+            __builtin_trap();
+        if (!IsSafeProgrammeName(entry.name)) __builtin_trap();
+    }
+    // The same bytes as a script: each pass takes at least one line, and no frame leads out of the folder.
+    ProgrammeScript script("Show", bytes);
+    std::size_t passes = 0;
+    while (const std::optional<ScriptStep> step = script.Next()) {
+        if (++passes > size) __builtin_trap();
+        if (step->frame && !IsSafeProgrammeName(*step->frame)) __builtin_trap();
+        if (step->delay < 0 || step->delay > kLongestFrameDelay) __builtin_trap();
+    }
 }
 
 } // namespace velmora::fuzz

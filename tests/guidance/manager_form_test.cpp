@@ -7,6 +7,7 @@
 #include "base/message_style.h"
 #include "core/game.h"
 #include "core/recording_frontend.h"
+#include "guidance/tutorial.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora {
@@ -72,7 +73,7 @@ TEST_F(ManagerFormTest, WeiterInEachMode) {
         bool shownAfter;
     };
     for (const Case& c :
-         {Case{ManagerButton::NextStep, true, 4, 1, true}, Case{ManagerButton::NextStep, false, 4, 0, false},
+         {Case{ManagerButton::NextStep, true, 4, 1, true}, Case{ManagerButton::NextStep, false, 4, 0, true},
           Case{ManagerButton::Close, true, 3, 0, false}, Case{ManagerButton::Locked, true, 3, 0, true}}) {
         SCOPED_TRACE(static_cast<int>(c.button) * 10 + c.hook);
         game.tutorialStep = 3;
@@ -87,6 +88,37 @@ TEST_F(ManagerFormTest, WeiterInEachMode) {
         EXPECT_EQ(fresh.View().shown, c.shownAfter);
         ExpectOneClick();
     }
+}
+
+// Without a hook of its own the form hands over to the tutorial, which shows the next step's text.
+TEST_F(ManagerFormTest, WeiterShowsTheNextStepOfTheTutorial) {
+    struct Case {
+        const char* name;
+        int16_t step;
+        int16_t stepAfter;
+        bool showExit;
+    };
+    for (const Case& c : {Case{"Welcome", 0, 1, false}, Case{"FirstStep", 1, 2, true}, Case{"Functions", 7, 8, true}}) {
+        SCOPED_TRACE(c.name);
+        game.tutorialStep = c.step;
+        game.tutorialShownStep = c.step;
+        frontend.messages.clear();
+        form.Show("Text", ManagerMood::Happy, ManagerButton::NextStep, c.showExit);
+        form.CmdWeiterClick();
+        EXPECT_EQ(game.tutorialStep, c.stepAfter);
+        ASSERT_EQ(frontend.messages.size(), 1u);
+        EXPECT_EQ(frontend.messages[0].kind, "manager");
+        EXPECT_EQ(frontend.messages[0].text, TutorialStepPage(c.stepAfter).text);
+    }
+}
+
+TEST_F(ManagerFormTest, WeiterAfterTheLastTextEndsTheTutorial) {
+    game.tutorialStep = game.tutorialShownStep = 8;
+    form.Show("Text", ManagerMood::Happy, ManagerButton::NextStep, true);
+    form.CmdWeiterClick();
+    EXPECT_EQ(game.tutorialStep, 0);
+    EXPECT_EQ(frontend.managerCloses, 1);
+    EXPECT_EQ(frontend.overlayRedraws, 1);
 }
 
 TEST_F(ManagerFormTest, TheHookSeesTheNextStepAndWhatItShowsStays) {
@@ -120,6 +152,7 @@ TEST_F(ManagerFormTest, EndingTheTutorialAsksFirst) {
         EXPECT_EQ(game.tutorialStep, yes ? 0 : 5);
         EXPECT_EQ(form.View().shown, !yes);
         EXPECT_EQ(frontend.overlayRedraws, yes ? 1 : 0);
+        EXPECT_EQ(frontend.managerCloses, yes ? 1 : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/speed.h"
 #include "support/test_game.h"
@@ -162,12 +163,17 @@ TEST_F(BuildModeTest, TutorialOnlyLetsTheAskedRoomBeBuilt) {
         BuildRoom(t.game, room);
         EXPECT_EQ(t.game.build.buildFlag, c.entered);
         EXPECT_EQ(t.game.tutorialStep, c.stepAfter);
+        // Only message boxes count here; the manager may speak up about the room picked.
+        std::vector<ShownMessage> boxes;
+        for (const ShownMessage& m : t.frontend.messages)
+            if (m.kind == "message") boxes.push_back(m);
         if (c.entered) {
-            EXPECT_TRUE(t.frontend.messages.empty());
+            EXPECT_TRUE(boxes.empty());
         } else {
-            ASSERT_EQ(t.frontend.messages.size(), 1u);
-            EXPECT_EQ(t.frontend.messages[0].title, "Tutorial");
-            EXPECT_EQ(t.frontend.messages[0].text, c.message);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "Tutorial");
+            EXPECT_EQ(boxes[0].text, c.message);
+            EXPECT_EQ(boxes[0].styleOrMood, 64);
         }
         ExitBuildModes(t.game);
     }

@@ -55,12 +55,12 @@ protected:
     MainWindowCommands commands{t.game};
 };
 
-TEST_F(TickGuardTest, NewLoadSaveAndQuitWaitForTheRunningTick) {
+TEST_F(TickGuardTest, NewLoadSaveQuitAndTheLiveUpdateWaitForTheRunningTick) {
     bool checked = false;
     const int events = DuringTheCheckIn([&] {
         const Snapshot before = Now();
-        for (const MenuCommand command :
-             {MenuCommand::NewGame, MenuCommand::LoadGame, MenuCommand::SaveGame, MenuCommand::Quit})
+        for (const MenuCommand command : {MenuCommand::NewGame, MenuCommand::LoadGame, MenuCommand::SaveGame,
+                                          MenuCommand::Quit, MenuCommand::LiveUpdate})
             EXPECT_EQ(commands.Menu(command).action, WindowAction::WaitForTick) << static_cast<int>(command);
         for (const int position : {1, 2, 3})
             EXPECT_EQ(commands.Toolbar(position).action, WindowAction::WaitForTick) << position;

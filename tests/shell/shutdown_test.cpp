@@ -27,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-const std::string kUpdaterCommand = "/home/gast/.local/share/Velmora/Update/LiveUpdate \"/opt/velmora\" \"v:0.1.0\"";
+const PendingProgram kUpdater{"/home/gast/.local/share/Velmora/Update/LiveUpdate.exe", {"/opt/velmora", "v:0.1.0"}};
+const std::string kUpdaterCall = "start /home/gast/.local/share/Velmora/Update/LiveUpdate.exe /opt/velmora v:0.1.0";
 
 // Notes what the shutdown asks of the windows, the drawing surface and the audio; its waits move the
 // game's clock on.
@@ -52,8 +53,11 @@ public:
         clock_.Advance(milliseconds);
     }
     void FreeAudio() override { calls.push_back("free audio"); }
-    bool StartProgram(const std::string& commandLine) override {
-        calls.push_back("start " + commandLine);
+    bool StartProgram(const PendingProgram& program) override {
+        std::string call = "start " + program.program.string();
+        for (const std::string& argument : program.arguments)
+            call += " " + argument;
+        calls.push_back(call);
         if (whileStartingProgram) whileStartingProgram();
         return programStarts;
     }
@@ -189,13 +193,13 @@ TEST_P(PendingCommandTest, TheLiveUpdatesProgramRunsAfterTheSettingsWereSaved) {
     environment.programStarts = GetParam();
     // The live update asks for the quit itself before it calls the shutdown.
     t.game.state.quitRequested = kTrue;
-    t.game.session.pendingCommand = kUpdaterCommand;
+    t.game.session.pendingProgram = kUpdater;
     bool settingsWritten = false;
     environment.whileStartingProgram = [&] { settingsWritten = fs::exists(SettingsIni()); };
 
     EXPECT_EQ(Shut(), ShutdownOutcome::RanPendingCommand);
     EXPECT_TRUE(settingsWritten) << "the updater finds the settings written";
-    EXPECT_EQ(environment.calls, (Calls{"close windows", "release graphics", "free audio", "start " + kUpdaterCommand}))
+    EXPECT_EQ(environment.calls, (Calls{"close windows", "release graphics", "free audio", kUpdaterCall}))
         << "no fade, no restart";
     EXPECT_EQ(environment.waitedMs, 0);
     EXPECT_EQ(Played("Ende.ogg"), 0);

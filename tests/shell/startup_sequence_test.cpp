@@ -11,6 +11,7 @@
 #include <ostream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ public:
     ScreenFacts screen{1280, 1024, 15, 15};
     bool audioStarts = true;
     bool openGlWorks = true;
+    bool introFails = false;
     std::function<void()> duringMainWindowLoad;
     std::function<void()> duringOpenGl;
 
@@ -49,6 +51,10 @@ public:
     void InitAudio() override { Note("InitAudio"); }
     bool SoundEnabled() override { return audioStarts; }
     void StartImageLibrary() override { Note("StartImageLibrary"); }
+    void PlayIntro() override {
+        Note("PlayIntro");
+        if (introFails) throw std::runtime_error("Das Intro ist kaputt.");
+    }
     void LoadMainWindow() override {
         Note("LoadMainWindow");
         if (duringMainWindowLoad) duringMainWindowLoad();
@@ -144,6 +150,8 @@ TEST_F(StartupSequenceTest, ANormalStartTakesEveryStepInItsOrder) {
         "[InitAudio]",
         "GDI+ wird initialisiert...",
         "[StartImageLibrary]",
+        "Starte Intro...",
+        "[PlayIntro]",
         "Programmoberfläche wird vorbereitet...",
         "[LoadMainWindow]",
         "Lade Logfile-Fenster...",
@@ -356,6 +364,38 @@ TEST_F(StartupSequenceTest, AfterAnUpdateTheChangeLogOpensAndTheUpdaterGoes) {
     ASSERT_EQ(Start(), StartupOutcome::Running);
     EXPECT_TRUE(t.shell.opened.empty());
     EXPECT_FALSE(Contains(trail, "Versuche, LiveUpdate.exe zu löschen."));
+}
+
+struct IntroCase {
+    const char* settings;
+    bool plays;
+};
+
+void PrintTo(const IntroCase& c, std::ostream* out) {
+    *out << '"' << c.settings << '"';
+}
+
+class IntroTest : public StartupSequenceTest, public ::testing::WithParamInterface<IntroCase> {};
+
+TEST_P(IntroTest, TheIntroPlaysOnTheFirstStartAndWhenThePlayerAsksForIt) {
+    WriteSettings(GetParam().settings);
+    ASSERT_EQ(Start(), StartupOutcome::Running);
+    const Trail intro = {"Starte Intro...", "[PlayIntro]"};
+    EXPECT_EQ(Between(trail, "[StartImageLibrary]", "Programmoberfläche wird vorbereitet..."),
+              GetParam().plays ? intro : Trail{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IntroTest,
+                         ::testing::Values(IntroCase{"", true}, IntroCase{"[Velmora]\r\nAppStarted=1\r\n", false},
+                                           IntroCase{"[Velmora]\r\nAppStarted=1\r\nShowIntro=1\r\n", true},
+                                           IntroCase{"[Velmora]\r\nAppStarted=0\r\nShowIntro=0\r\n", true}));
+
+TEST_F(StartupSequenceTest, AnIntroThatFailsIsPassedOver) {
+    environment.introFails = true;
+    ASSERT_EQ(Start(), StartupOutcome::Running);
+    EXPECT_TRUE(Contains(trail, "[PlayIntro]"));
+    EXPECT_TRUE(Contains(trail, "[ShowMainWindow]"));
+    EXPECT_TRUE(t.frontend.messages.empty());
 }
 
 // A program folder of the test's own that still holds the "Save" folder of an older version.

@@ -101,5 +101,29 @@ TEST(SimPlayer, LockingEndsLikeTheMinimapsDragAndWritesItsPictureIntoTheUserFold
     EXPECT_FALSE(fs::exists("minimap.bmp"));
 }
 
+// The script clicks the manager's buttons as a player could: a locked "Weiter" or a hidden window is an error
+// of the script, not a click that does nothing.
+TEST(SimPlayer, TutorialLinesClickTheManagersButtons) {
+    Options options = Founding();
+    Player player(options);
+    player.Found(options);
+    const int16_t& step = player.game().tutorialStep;
+    RunScriptLine(player, "tutorial start");
+    EXPECT_EQ(step, 1);
+    RunScriptLine(player, "tutorial next");
+    EXPECT_EQ(step, 2);
+    EXPECT_THROW(RunScriptLine(player, "tutorial next"), std::runtime_error); // locked until a new hotel
+    RunScriptLine(player, "new 2 3  Haus am See ");
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(player.game().state.hotelChain, 2);
+    EXPECT_EQ(player.game().state.difficulty, 3);
+    EXPECT_EQ(player.game().state.hotelName.rfind("Haus am See ", 0), 0u);
+    RunScriptLine(player, "tutorial exit");
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(player.frontend().messages.back().text, "Soll das Tutorial wirklich beendet werden?");
+    for (const char* line : {"tutorial next", "tutorial exit", "tutorial", "tutorial stop", "new 1 1"})
+        EXPECT_THROW(RunScriptLine(player, line), std::runtime_error) << line;
+}
+
 } // namespace
 } // namespace velmora::sim

@@ -92,7 +92,7 @@ TEST_F(ManagerWindowTest, WeiterClickedInEachMode) {
         int clicks;
     };
     for (const Case& c :
-         {Case{ManagerButton::NextStep, true, 2, 1, true, 1}, Case{ManagerButton::NextStep, false, 2, 0, false, 1},
+         {Case{ManagerButton::NextStep, true, 2, 1, true, 1}, Case{ManagerButton::NextStep, false, 2, 0, true, 1},
           Case{ManagerButton::Close, true, 1, 0, false, 1}, Case{ManagerButton::Locked, true, 1, 0, true, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.button) * 10 + c.hook);
         t.game.tutorialStep = 1;

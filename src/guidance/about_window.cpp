@@ -1,0 +1,103 @@
+#include "guidance/about_window.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/speed.h"
+#include "guidance/credits.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kIconSize = 96;
+constexpr int kTitlePoints = 20;
+constexpr const char* kMarkStyle = "border: 1px solid rgb(40, 110, 190); border-radius: 3px; padding: 1px 6px; "
+                                   "color: rgb(40, 110, 190); font-weight: bold;";
+
+QLabel* Text(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* Mark(const AboutMark& about, QWidget* parent) {
+    auto* mark = Text(ToQt(about.text), about.control.c_str(), parent);
+    mark->setStyleSheet(kMarkStyle);
+    return mark;
+}
+
+} // namespace
+
+FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", mainWindow) {
+    setWindowTitle("Versions-Information");
+    const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()));
+
+    auto* imgIcon = new QLabel(this);
+    imgIcon->setObjectName("imgIcon");
+    imgIcon->setPixmap(GamePicture(game_, "Icon/velmora-256.png")
+                           .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    QLabel* title = Text(ToQt(view.title), "lblTitel", this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(kTitlePoints);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto* marks = new QHBoxLayout;
+    for (const AboutMark& mark : view.marks)
+        marks->addWidget(Mark(mark, this));
+    marks->addStretch();
+
+    auto* facts = new QVBoxLayout;
+    facts->addWidget(title);
+    facts->addWidget(Text(ToQt(view.version), "lblVersion", this));
+    if (!view.buildDate.empty()) facts->addWidget(Text(ToQt(view.buildDate), "lblBuild", this));
+    facts->addLayout(marks);
+    facts->addSpacing(facts->spacing());
+    facts->addWidget(Text(ToQt(view.platform), "lblPlattform", this));
+    facts->addSpacing(facts->spacing());
+    facts->addWidget(Text("Verwendete Bibliotheken und ihre Lizenzen:", "lblLizenzenTitel", this));
+    facts->addWidget(Text(MessageText(view.licences), "lblLizenzen", this));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(imgIcon, 0, Qt::AlignTop);
+    top->addSpacing(facts->spacing() * 2);
+    top->addLayout(facts);
+
+    auto* cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        Handle([&] { PlayCloseClick(game_); });
+        accept();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmInfo::ShowInfo() {
+    if (!isVisible()) Handle([&] { PauseForDialog(game_, false); });
+    ShowWindow();
+}
+
+void FrmInfo::Leave() {
+    if (isVisible()) Handle([&] { ResumeFromDialog(game_, false); });
+}
+
+void FrmInfo::reject() {
+    Leave();
+    GameDialog::reject();
+}
+
+void FrmInfo::accept() {
+    Leave();
+    GameDialog::accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+// The about window frmInfo ("Versions-Information"): the game's icon and name, its version and build date,
+// the run modes it was started in, that it is made for Linux, and the libraries it uses with their licences.
+#pragma once
+
+#include "shell/game_dialog.h"
+
+namespace velmora {
+
+class FrmInfo : public GameDialog {
+    Q_OBJECT
+
+public:
+    FrmInfo(Game& game, QWidget* mainWindow);
+    // Shows the window; while it is open it is raised.
+    void ShowInfo();
+
+protected:
+    void reject() override;
+    void accept() override;
+
+private:
+    void Leave();
+};
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+// Running the updater with QProcess: a program and its arguments, waited for while window events run.
+#pragma once
+
+#include "online/process_runner.h"
+
+namespace velmora {
+
+class Game;
+
+class QtProcessRunner final : public ProcessRunner {
+public:
+    explicit QtProcessRunner(Game& game) : game_(game) {}
+    std::optional<int> RunAndWait(const std::filesystem::path& program,
+                                  const std::vector<std::string>& arguments) override;
+
+private:
+    Game& game_;
+};
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+// libFuzzer entry for the archive names reader (built by scripts/fuzz).
+#include "fuzz/online_fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    velmora::fuzz::ReadArchiveNames(data, size);
+    return 0;
+}

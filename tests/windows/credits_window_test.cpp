@@ -1,0 +1,72 @@
+// The credits: they scroll while shown and rest while hidden, pause the game, and close by button, Escape
+// or a click on them.
+#include "guidance/credits_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "core/speed.h"
+#include "guidance/credits_scroll_widget.h"
+#include "support/qt_test_support.h"
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+class CreditsWindowTest : public ::testing::Test {
+protected:
+    testing::TestGame t;
+    QWidget mainWindow;
+    FrmCredits window{t.game, &mainWindow};
+
+    void SetUp() override {
+        t.Found(1);
+        t.game.settings.pauseDialogs = 1;
+        mainWindow.resize(640, 480);
+        mainWindow.show();
+        window.ShowCredits();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    CreditsScrollWidget* Credits() { return testing::FindChild<CreditsScrollWidget>(&window, "picCredits"); }
+    void ExpectClosed() {
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(Credits()->Scrolling()) << "no timer runs for hidden credits";
+        EXPECT_EQ(t.game.state.speedLevel, kNormalSpeed);
+    }
+};
+
+TEST_F(CreditsWindowTest, TheCreditsScrollUpwardsWhileShownAndTheGamePauses) {
+    EXPECT_EQ(t.game.state.speedLevel, 0);
+    EXPECT_TRUE(Credits()->Scrolling());
+    EXPECT_GT(Credits()->ContentHeight(), Credits()->height()) << "more credits than fit at once";
+    QTest::qWait(1500); // the first lines have come in
+    const QImage before = Credits()->grab().toImage();
+    QTest::qWait(500);
+    EXPECT_NE(Credits()->grab().toImage(), before);
+}
+
+TEST_F(CreditsWindowTest, TheButtonClosesWithAClick) {
+    QTest::mouseClick(testing::FindChild<QPushButton>(&window, "cmdClose"), Qt::LeftButton);
+    ExpectClosed();
+    EXPECT_EQ(t.sound.played, std::vector<std::string>{"Klick.wav"});
+}
+
+TEST_F(CreditsWindowTest, EscapeCloses) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ExpectClosed();
+}
+
+TEST_F(CreditsWindowTest, AClickOnTheCreditsCloses) {
+    QTest::mouseClick(Credits(), Qt::LeftButton);
+    ExpectClosed();
+}
+
+TEST_F(CreditsWindowTest, EveryCaptionFitsItsControl) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+}
+
+} // namespace
+} // namespace velmora

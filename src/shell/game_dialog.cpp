@@ -8,6 +8,9 @@
 #include "shell/documents.h"
 
 namespace velmora {
+namespace {
+constexpr int kSettleMs = 150;
+} // namespace
 
 GameDialog::GameDialog(Game& game, std::string name, QWidget* mainWindow)
     : QDialog(mainWindow), game_(game), name_(std::move(name)), mainWindow_(mainWindow) {
@@ -21,6 +24,12 @@ void GameDialog::ShowWindow() {
     show();
     raise();
     activateWindow();
+    // A menu that closes as the window opens hands the keyboard back to the main window a moment later; the
+    // window the player just opened takes it once more.
+    QTimer::singleShot(kSettleMs, this, [this] {
+        if (isVisible() && !isActiveWindow() && mainWindow_ && QApplication::activeWindow() == mainWindow_)
+            activateWindow();
+    });
 }
 
 void GameDialog::keyPressEvent(QKeyEvent* event) {

@@ -139,6 +139,7 @@ private:
     void ScheduleScreenshot();
     void RunMainLoop();
     void LoadRequestedSavegame();
+    void RunLiveUpdate(LiveUpdateMode mode);
     // The end of a screenshot run: windows, drawing and sound go, nothing is written.
     void EndWithoutSaving();
 
@@ -246,9 +247,13 @@ void GameApp::StartMusic() {
 }
 
 void GameApp::StartUpdateCheck() {
-    if (!startup_) return;
+    if (startup_) RunLiveUpdate(LiveUpdateMode::Startup);
+}
+
+// The start-up window shows the connection; the game ends afterwards when the updater is to run.
+void GameApp::RunLiveUpdate(LiveUpdateMode mode) {
     LiveUpdatePorts ports{*startup_, sockets_, zipReader_, signatureVerifier_, processes_};
-    CheckForUpdates(game_, ports, LiveUpdateMode::Startup);
+    CheckForUpdates(game_, ports, mode);
 }
 
 void GameApp::ShowMainWindow() {
@@ -315,13 +320,11 @@ void GameApp::Open(GameWindow window) {
             game_, window == GameWindow::SaveGame ? FileDialogMode::Save : FileDialogMode::Open, mainWindow_.get());
         fileDialog_->ShowDialog();
         break;
-    case GameWindow::LiveUpdate: {
+    case GameWindow::LiveUpdate:
         // On the player's request the start-up window comes back for the connection alone.
         if (!startup_) startup_ = std::make_unique<FrmStartup>(game_);
-        LiveUpdatePorts ports{*startup_, sockets_, zipReader_, signatureVerifier_, processes_};
-        CheckForUpdates(game_, ports, LiveUpdateMode::Player);
+        RunLiveUpdate(LiveUpdateMode::Player);
         break;
-    }
     case GameWindow::BugReport:
         if (!bugReport_) {
             const std::string system = QSysInfo::prettyProductName().toStdString() + " (" +

@@ -118,7 +118,6 @@ bool HttpDownload::Store(const std::string& body) {
     }
     if (!file_.is_open()) file_.open(destination_, std::ios::binary | std::ios::app);
     file_.write(body.data(), static_cast<std::streamsize>(body.size()));
-    file_.flush();
     if (!file_) {
         Fail("Die Datei konnte nicht geschrieben werden.");
         return false;
@@ -156,8 +155,12 @@ void HttpDownload::Fail(std::string text) {
 }
 
 void HttpDownload::Finish() {
+    // The stream writes in its own pieces; a failure of the last one shows when the file is closed.
+    if (file_.is_open()) {
+        file_.close();
+        if (!file_ && !Error()) Fail("Die Datei konnte nicht geschrieben werden.");
+    }
     finished_ = true;
-    file_.close();
     if (onFinished) onFinished();
 }
 

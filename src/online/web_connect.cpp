@@ -32,8 +32,8 @@ public:
     }
 };
 
-std::string Exchange1(Game& game, TcpSocketFactory& sockets, std::string_view body, const HttpUrl& url,
-                      const WebConnectLimits& limits, std::string& answer) {
+std::string ExchangeOnce(Game& game, TcpSocketFactory& sockets, std::string_view body, const HttpUrl& url,
+                         const WebConnectLimits& limits, std::string& answer) {
     auto socket = sockets.NewSocket();
     Exchange exchange;
     socket->SetHandler(&exchange);
@@ -83,7 +83,7 @@ std::string WebConnect(Game& game, TcpSocketFactory& sockets, std::string_view b
     HttpUrl target = url;
     for (int redirects = 0;; ++redirects) {
         std::string answer;
-        const std::string failure = Exchange1(game, sockets, body, target, limits, answer);
+        const std::string failure = ExchangeOnce(game, sockets, body, target, limits, answer);
         if (!failure.empty()) return failure;
         HttpResponseParser parser;
         const std::string content = parser.Feed(answer);

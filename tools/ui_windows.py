@@ -76,9 +76,10 @@ MANAGER_OUTLINE = ("M155.5 18 L666 18 Q696 18 696 48 L696 152 Q696 182 666 182 L
 def manager_window(g):
     """Background of the manager window: the portrait frame on the left, the text panel beside it."""
     g.path(MANAGER_OUTLINE, fill=_lin(g, "#fffaf0", "#f1e2c6"), stroke=P["lux_blanket"], width=4)
-    g.path("M166 24.5 L664 24.5 Q689.5 24.5 689.5 50 L689.5 150 Q689.5 175.5 664 175.5 L166 175.5",
+    g.path("M166 21.5 L666 21.5 Q692.5 21.5 692.5 48 L692.5 152 Q692.5 178.5 666 178.5 L166 178.5",
            stroke=P["gold"], width=1, extra='opacity="0.8"')
-    g.rect(196, 30, 486, 140, "#ffffff", rx=10, extra='opacity="0.5"')
+    # The text stands from the portrait's top (20) down to the row of buttons (155 to 177).
+    g.rect(192, 23, 494, 154, "#ffffff", rx=12, extra='opacity="0.5"')
     g.circle(100, 100, 92, g.rad([(0, "#fff6df"), (1, "#e9cf9f")], 0.5, 0.4, 0.7),
              f'stroke="{P["gold"]}" stroke-width="3"')
     g.circle(100, 100, 96.5, "none", 'stroke="#ffffff" stroke-width="1.2" opacity="0.6"')

@@ -24,6 +24,7 @@
 #include "audio/playlist.h"
 #include "audio/sound_system.h"
 #include "core/game.h"
+#include "mainwindow/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -177,9 +178,9 @@ QWidget* FrmMusikOptionen::BuildPlaylistPage() {
     sbMusicStatus_ = new QStatusBar(page);
     sbMusicStatus_->setObjectName("sbMusicStatus");
     sbMusicStatus_->setSizeGripEnabled(false);
-    titlePanel_ = new QLabel(sbMusicStatus_);
+    titlePanel_ = PlainLabel(sbMusicStatus_);
     titlePanel_->setObjectName("sbMusicStatusTitle");
-    positionPanel_ = new QLabel(sbMusicStatus_);
+    positionPanel_ = PlainLabel(sbMusicStatus_);
     positionPanel_->setObjectName("sbMusicStatusPosition");
     positionPanel_->setMinimumWidth(positionPanel_->fontMetrics().horizontalAdvance("Order 00 / 00") + 8);
     sbMusicStatus_->addWidget(titlePanel_, 1);
@@ -213,7 +214,7 @@ QWidget* FrmMusikOptionen::BuildVolumePage() {
     page->setObjectName("picVolumeControl");
     const auto label = [](int index, QWidget* parent) {
         const SliderInfo& info = kSliders[static_cast<std::size_t>(index)];
-        auto* text = new QLabel(ToQt(info.caption), parent);
+        auto* text = PlainLabel(ToQt(info.caption), parent);
         text->setObjectName(QString("lblVolume%1").arg(index));
         text->setToolTip(ToQt(info.toolTip));
         return text;

@@ -1,4 +1,5 @@
 #include "core/control_console_window.h"
+#include "mainwindow/window_support_qt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,7 +60,7 @@ FrmControlConsole::FrmControlConsole(Game& game, QWidget* mainWindow)
     setWindowTitle(ToQt(kConsoleCaption));
     auto* grid = new QGridLayout(this);
     for (std::size_t row = 0; row < kLabels.size(); ++row) {
-        auto* label = new QLabel(kLabels[row], this);
+        auto* label = PlainLabel(kLabels[row], this);
         label->setObjectName(QString("lblDesc%1").arg(row));
         grid->addWidget(label, static_cast<int>(row), 0);
     }

@@ -44,7 +44,7 @@ void Paint(QLabel* label, LabelColour colour) {
 
 // A label of two lines, so the window keeps its size while the texts change.
 QLabel* TwoLineLabel(const char* name, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = PlainLabel(parent);
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
@@ -109,7 +109,7 @@ QWidget* FrmBestellen::BuildOrderFrame() {
     frame->setObjectName("fraBestellen");
     auto* grid = new QGridLayout(frame);
     for (int row = 0; row < FoodOrderForm::kRows; ++row) {
-        auto* icon = new QLabel(frame);
+        auto* icon = PlainLabel(frame);
         icon->setObjectName(RowName("imgIcons", row));
         icon->setPixmap(GamePicture(game_, kRowPictures[static_cast<std::size_t>(row)]));
         auto* slider = new QSlider(Qt::Horizontal, frame);
@@ -135,7 +135,7 @@ QWidget* FrmBestellen::BuildStockFrame() {
     frame->setObjectName("frmBesitz");
     auto* grid = new QGridLayout(frame);
     for (int row = 0; row < FoodOrderForm::kRows; ++row) {
-        auto* stock = new QLabel(frame);
+        auto* stock = PlainLabel(frame);
         stock->setObjectName(RowName("lblBesitz", row));
         stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         stock->setMinimumWidth(stock->fontMetrics().horizontalAdvance(kWidestAmount));

@@ -56,6 +56,15 @@ void GameOver(Game& game) {
     game.frontend.PlayGameOver();
 }
 
+std::string FirstMishapHint() {
+    return "Ups, das war wohl deine erste Panne. Es gibt viele Dinge, die in so einem Hotel schief laufen können und "
+           "gerade eben hast du deine erste Strafe erhalten." +
+           kLineBreak +
+           "Passe in Zukunft besser auf, denn bei zu vielen Pannen bekommst du einen Stern abgezogen oder kannst "
+           "gar keinen neuen Stern bekommen." +
+           kLineBreak + "Hinweis: Am Ende eine Monats wird dein Pannenstand annulliert.";
+}
+
 void TriggerMishap(Game& game, int kind) {
     GameState& s = game.state;
     if (NoGameLoaded(s)) return;
@@ -112,14 +121,7 @@ void TriggerMishap(Game& game, int kind) {
     if (kind != kMishapStarLost && s.mishapCount >= limit) TriggerMishap(game, kMishapStarLost);
     if (s.firstMishapHintPending == -1) {
         s.firstMishapHintPending = 0;
-        game.frontend.ShowManager(
-            "Ups, das war wohl deine erste Panne. Es gibt viele Dinge, die in so einem Hotel schief laufen können und "
-            "gerade eben hast du deine erste Strafe erhalten." +
-                kLineBreak +
-                "Passe in Zukunft besser auf, denn bei zu vielen Pannen bekommst du einen Stern abgezogen oder kannst "
-                "gar keinen neuen Stern bekommen." +
-                kLineBreak + "Hinweis: Am Ende eine Monats wird dein Pannenstand annulliert.",
-            ManagerMood::Sad, ManagerButton::Close, false);
+        game.frontend.ShowManager(FirstMishapHint(), ManagerMood::Sad, ManagerButton::Close, false);
     }
 }
 

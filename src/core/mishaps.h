@@ -2,6 +2,8 @@
 // month, and the end of the game at zero stars.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 class Game;
@@ -16,6 +18,8 @@ enum MishapKind {
 };
 
 void TriggerMishap(Game& game, int kind);
+// The manager's explanation after the first mishap.
+std::string FirstMishapHint();
 // Ends the game: paused, no hotel loaded any more, and the frontend plays the game-over sequence.
 void GameOver(Game& game);
 

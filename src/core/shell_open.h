@@ -2,6 +2,7 @@
 // it in the player's own viewer. The Qt frontend opens through the desktop; tests record the calls.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,20 @@ namespace velmora {
 class ShellOpen {
 public:
     virtual ~ShellOpen() = default;
-    // A path or an address ("https://..."); false when the system could not open it.
-    virtual bool Open(const std::string& target) = 0;
+    // A path or an address ("https://..."); false when the system could not start opening it. The viewer
+    // is found and started in the background: failedLater runs when that fails (no viewer for the file,
+    // a file that is not there).
+    virtual bool Open(const std::string& target, std::function<void()> failedLater = {}) = 0;
 };
 
 class RecordingShellOpen final : public ShellOpen {
 public:
     std::vector<std::string> opened;
-    bool Open(const std::string& target) override {
+    enum class Outcome { Opens, Refused, FailsLater } outcome = Outcome::Opens;
+    bool Open(const std::string& target, std::function<void()> failedLater = {}) override {
         opened.push_back(target);
-        return true;
+        if (outcome == Outcome::FailsLater && failedLater) failedLater();
+        return outcome != Outcome::Refused;
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/staff.h"
+#include "mainwindow/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -61,7 +62,7 @@ FrmPersonal::FrmPersonal(Game& game, QWidget* mainWindow) : GameDialog(game, "fr
 
     auto* details = new QFormLayout;
     for (const Detail& detail : kDetails) {
-        auto* field = new QLabel(detail.placeholder, this);
+        auto* field = PlainLabel(detail.placeholder, this);
         field->setObjectName(detail.name);
         details->addRow(detail.caption, field);
     }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/window_support_qt.h"
 #include "shell/star_row_widget.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ FrmSternePruefer::FrmSternePruefer(Game& game, QWidget* mainWindow)
 
     imgStern_ = new StarRowWidget(game_, kStarSize, this);
 
-    lblInfoText_ = new QLabel(this);
+    lblInfoText_ = PlainLabel(this);
     lblInfoText_->setObjectName("lblInfoText");
     lblInfoText_->setWordWrap(true);
     lblInfoText_->setFixedWidth(kTextWidth);

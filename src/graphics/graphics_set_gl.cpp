@@ -78,7 +78,7 @@ void MakeStripList(GraphicsSet& set) {
 
 } // namespace
 
-bool LoadGraphics(Game& game, GraphicsSet& set) {
+bool LoadGraphics(Game& game, GraphicsSet& set, double pixelRatio) {
     std::string error;
     set.helper = LoadHelperLibrary(game.folders.programFolder, error);
     // Without the library the game's own copies of its routines do the same work.
@@ -100,14 +100,19 @@ bool LoadGraphics(Game& game, GraphicsSet& set) {
     LoadWithList(game, set, set.mapFrameTexture, "mapframe.png", kMagentaKey);
     LoadWithList(game, set, set.clockTexture, "clock.png");
     LoadBackgroundSet(game, set, "");
+    if (!BuildPlayFieldFonts(set, pixelRatio)) return Fatal(game, "glGenLists ist fehlgeschlagen!", "OpenGL");
+    game.startupLog.Write("Alle Grafiken wurden geladen.");
+    return true;
+}
+
+bool BuildPlayFieldFonts(GraphicsSet& set, double pixelRatio) {
     QFont face = QApplication::font();
     face.setPixelSize(kTextPixels);
     face.setBold(true);
-    const bool bold = BuildFontLists(set.fontBoldBase, face);
+    const bool bold = BuildFontLists(set.fontBoldBase, face, pixelRatio);
     face.setBold(false);
-    if (!bold || !BuildFontLists(set.fontBase, face)) return Fatal(game, "glGenLists ist fehlgeschlagen!", "OpenGL");
-    game.startupLog.Write("Alle Grafiken wurden geladen.");
-    return true;
+    set.pixelRatio = pixelRatio;
+    return bold && BuildFontLists(set.fontBase, face, pixelRatio);
 }
 
 void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& requested) {

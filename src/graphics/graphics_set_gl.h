@@ -26,14 +26,18 @@ struct GraphicsSet {
     TextureInfo backgroundTexture, backgroundInfoTexture;
     BackgroundSetSettings background;
     FontLists fontBase, fontBoldBase; // the play field's text, regular and bold
+    double pixelRatio = 1;            // device pixels per window pixel of the surface the set draws on
     TextureInfo minimapTexture;       // the small map, one pixel per cell
     uint32_t minimapRevision = 0;     // the minimap picture it shows
     std::string loadedBackgroundSet;
 };
 
-// Every texture of the set, with a status line per room picture. False when the game cannot go on: the
-// player has been told why.
-bool LoadGraphics(Game& game, GraphicsSet& set);
+// Every texture of the set, with a status line per room picture, and the text for a surface of that pixel
+// ratio. False when the game cannot go on: the player has been told why.
+bool LoadGraphics(Game& game, GraphicsSet& set, double pixelRatio = 1);
+// The play field's text, regular and bold, rasterised for a surface of that pixel ratio (again when the
+// window moves to a screen of another scale).
+bool BuildPlayFieldFonts(GraphicsSet& set, double pixelRatio);
 // Loads the named landscape set, or reloads the current one for an empty name; the same name again does
 // nothing. A picture that cannot be loaded is reported once and leaves the landscape empty.
 void LoadBackgroundSet(Game& game, GraphicsSet& set, const std::string& name);

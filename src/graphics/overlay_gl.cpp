@@ -107,7 +107,8 @@ void DrawItem(const GraphicsSet& g, const OverlayItem& item) {
     case OverlayItem::Kind::Line:
         glTranslated(0, 0, item.z);
         Colour(item.colour);
-        glLineWidth(static_cast<float>(item.lineWidth));
+        // Line widths are device pixels: on a scaled desktop the clock's hands keep their weight.
+        glLineWidth(static_cast<float>(item.lineWidth * g.pixelRatio));
         if (item.smooth) glEnable(GL_LINE_SMOOTH);
         Line(item.x, item.y, item.x2, item.y2);
         glDisable(GL_LINE_SMOOTH);

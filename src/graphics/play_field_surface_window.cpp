@@ -51,6 +51,9 @@ bool PlayFieldSurfaceWindow::InitOpenGL(std::string& error) {
         return false;
     }
     context_ = std::move(context);
+    // An unchanged hotel is copied from a picture drawn into a texture; a driver that cannot draw into
+    // textures gets every frame drawn room by room instead.
+    framebuffers_ = context_->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers);
     const auto* renderer = reinterpret_cast<const char*>(context_->functions()->glGetString(GL_RENDERER));
     rendererName_ = renderer ? renderer : "";
     return true;
@@ -65,6 +68,9 @@ bool PlayFieldSurfaceWindow::MakeCurrentForLoading() {
 }
 
 void PlayFieldSurfaceWindow::DrawFrame() {
+    // Moved to a screen of another scale: the text is rasterised anew, so it keeps its size.
+    if (graphics_.fontBase.base != 0 && graphics_.pixelRatio != devicePixelRatio())
+        BuildPlayFieldFonts(graphics_, devicePixelRatio());
     SetUpGL(width(), height(), devicePixelRatio());
     if (gameOverRunning_)
         DrawGameOver();
@@ -74,8 +80,8 @@ void PlayFieldSurfaceWindow::DrawFrame() {
 
 void PlayFieldSurfaceWindow::DrawLiveFrame() {
     const qreal ratio = devicePixelRatio();
-    scene_.DrawFrame({context_->functions(), context_->defaultFramebufferObject(), width(), height(),
-                      static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)});
+    scene_.DrawFrame({framebuffers_ ? context_->functions() : nullptr, context_->defaultFramebufferObject(), width(),
+                      height(), static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)});
     DrawOverlayItems(graphics_, highlight_);
     DrawSceneItems(graphics_, selection_);
     DrawOverlayItems(graphics_, bar_);

@@ -85,6 +85,7 @@ private:
 
     std::unique_ptr<QOpenGLContext> context_;
     std::string rendererName_;
+    bool framebuffers_ = false; // the driver can draw into textures
     GraphicsSet graphics_;
     SceneRenderer scene_;
     std::vector<SceneItem> selection_;

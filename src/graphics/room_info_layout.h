@@ -23,7 +23,7 @@ inline constexpr int kPanelLeft = 10;
 
 struct TextMetrics {
     TextWidth width;
-    int lineHeight = 0; // the height of "M" in whole pixels
+    int lineHeight = 0; // a line of the font, ascent and descent, in whole pixels
 };
 
 // Splits a text into lines at most maxWidth pixels wide (regular font), breaking at blanks. Existing line

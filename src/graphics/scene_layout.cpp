@@ -17,6 +17,7 @@ constexpr int16_t kEmptyCellTexture = 199;
 constexpr int16_t kLockTexture = 31;
 constexpr float kLockAlpha = 0.8f;
 constexpr float kUnboughtShade = 0.2f;
+constexpr double kFullNightShade = 0.5;
 
 struct RoomPicture {
     std::optional<int16_t> texture;
@@ -122,9 +123,11 @@ public:
     SceneBuilder(const SceneView& view, int textureCount, std::vector<SceneItem>& items)
         : view_(view), textureCount_(textureCount), items_(items) {}
 
-    void Room(int16_t texture, int x, int y, int16_t z, float alpha = 1) {
+    void Room(int16_t texture, int x, int y, int16_t z, float alpha = 1, bool lit = false) {
         if (texture < 0 || texture >= textureCount_) return; // a picture that is not there is not drawn
-        items_.push_back({SceneItem::Kind::Room, texture, x, y, z, alpha});
+        SceneItem item{SceneItem::Kind::Room, texture, x, y, z, alpha};
+        item.lit = lit;
+        items_.push_back(item);
     }
     void Add(SceneItem item) { items_.push_back(item); }
     int X(int k) const { return (k - 1) * kCellWidth; }
@@ -241,13 +244,24 @@ std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, con
             if (!marked && InGrid(floor, column)) {
                 const RoomPicture room = ChooseRoomPicture(game, floor, column, settings.textureCount);
                 lockIcon = room.lockIcon;
-                if (room.texture) scene.Room(*room.texture, x, y, 0);
+                if (room.texture) scene.Room(*room.texture, x, y, 0, 1, RoomLit(game, floor, column));
                 if (game.grid.roomGrid(floor, column) == kKitchen) marks.Mark(floor, column + 1);
             }
             AddCellExtras(game, floor, column, x, y, marked, lockIcon, scene);
         }
     }
     return items;
+}
+
+bool RoomLit(const Game& game, int floor, int column) {
+    if (!InGrid(floor, column)) return false;
+    const RoomType& type = RoomTypeOf(game.grid.roomGrid(floor, column));
+    if (type.guestRoom) return game.grid.occupiedGrid(floor, column) != 0;
+    return type.IsLeisure() && game.grid.lockedGrid(floor, column) == 0;
+}
+
+double LightStrength(double nightShade) {
+    return std::clamp(nightShade / kFullNightShade, 0.0, 1.0);
 }
 
 double NightShade(const GameState& state, const Tables& tables) {
@@ -258,7 +272,7 @@ double NightShade(const GameState& state, const Tables& tables) {
         return tables.rampTable[static_cast<std::size_t>(i)];
     };
     if (h >= sunset && h <= sunset + 2) return ramp(((h - sunset) * 60 + m) / 2.0 + 1);
-    if (h > sunset + 2 || h < sunrise) return 0.5;
+    if (h > sunset + 2 || h < sunrise) return kFullNightShade;
     if (h <= sunrise + 1) return ramp(90 - ((h - sunrise) * 60 + m) / (4.0 / 3.0));
     return 0;
 }

@@ -37,8 +37,16 @@ struct SceneItem {
     uint32_t rgb = 0;           // Box: 0xRRGGBB
     int32_t width = kCellWidth; // Box: size in pixels
     int32_t height = kCellHeight;
+    bool lit = false; // Room: its lights are on, so the night shows it warm and bright, not darkened
     bool operator==(const SceneItem&) const = default;
 };
+
+// Whether the room drawn from this cell has its lights on: a guest room while guests stay, a leisure room
+// while it is open. The night shows these rooms lit.
+bool RoomLit(const Game& game, int floor, int column);
+
+// How strongly the lights of the lit rooms show: 0 by day, 1 at full night (the shade's own measure).
+double LightStrength(double nightShade);
 
 // Cells covered by a bigger room drawn from another cell (a cinema's four, a sports hall's right half),
 // for floors lowFloor .. 100 and columns -1 .. lastColumn + 1. Outside that, nothing is marked.

@@ -20,6 +20,21 @@ void ColourQuad(double width, double height, uint32_t rgb, double alpha, double 
     DrawColourBox(0, 0, width, height);
 }
 
+// The warm light of a lit room at full night.
+constexpr double kLampRed = 1.0, kLampGreen = 0.9, kLampBlue = 0.7;
+
+// A lit room is not darkened like the rest of the scene: as the night falls its colours turn from the
+// shade's towards the lamps' warm light.
+void RoomColour(const SceneItem& item, double brightness) {
+    if (!item.lit || brightness >= 1) {
+        glColor4d(brightness, brightness, brightness, item.alpha);
+        return;
+    }
+    const double light = LightStrength(1 - brightness);
+    const auto towards = [&](double lamp) { return brightness + light * (lamp - brightness); };
+    glColor4d(towards(kLampRed), towards(kLampGreen), towards(kLampBlue), item.alpha);
+}
+
 void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightness) {
     glLoadIdentity();
     glTranslated(item.x, item.y, item.z);
@@ -27,7 +42,7 @@ void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightn
     case SceneItem::Kind::Room: {
         const auto index = static_cast<std::size_t>(item.texture);
         if (index >= graphics.roomTextures.size()) return;
-        glColor4d(brightness, brightness, brightness, item.alpha);
+        RoomColour(item, brightness);
         glCallList(graphics.roomTextures[index].listId);
         break;
     }
@@ -59,6 +74,20 @@ void CompileScene(uint32_t& list, const GraphicsSet& graphics, const std::vector
     glEndList();
 }
 
+// The lit rooms alone, drawn over the hotel's darkened picture.
+void CompileLights(uint32_t& list, const GraphicsSet& graphics, const std::vector<SceneItem>& items,
+                   double brightness) {
+    if (list != 0) glDeleteLists(list, 1);
+    list = 0;
+    if (brightness >= 1 || std::none_of(items.begin(), items.end(), [](const SceneItem& i) { return i.lit; })) return;
+    list = glGenLists(1);
+    if (list == 0) return;
+    glNewList(list, GL_COMPILE);
+    for (const SceneItem& item : items)
+        if (item.lit) DrawItem(graphics, item, brightness);
+    glEndList();
+}
+
 } // namespace
 
 void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
@@ -77,6 +106,7 @@ void SceneRenderer::Compile(const GraphicsSet& graphics, std::vector<SceneItem> 
         return;
     }
     CompileScene(sceneList_, graphics, items_, brightness);
+    CompileLights(lightsList_, graphics, items_, brightness);
     brightness_ = brightness;
 }
 
@@ -99,6 +129,7 @@ void SceneRenderer::DrawFrame(const FrameTarget& target) {
     DrawPictureQuad(target.width, target.height, 1, 1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_BLEND);
+    if (lightsList_ != 0) glCallList(lightsList_);
 }
 
 // Brings the hotel's picture up to date; false when it cannot be had.
@@ -142,9 +173,9 @@ void SceneRenderer::Invalidate() {
 }
 
 void SceneRenderer::Release(QOpenGLFunctions* gl) {
-    for (uint32_t* list : {&hotelList_, &sceneList_})
+    for (uint32_t* list : {&hotelList_, &sceneList_, &lightsList_})
         if (*list != 0) glDeleteLists(*list, 1);
-    hotelList_ = sceneList_ = 0;
+    hotelList_ = sceneList_ = lightsList_ = 0;
     DeleteTexture(picture_);
     picture_ = {};
     if (framebuffer_ != 0 && gl) gl->glDeleteFramebuffers(1, &framebuffer_);

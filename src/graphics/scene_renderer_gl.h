@@ -24,7 +24,7 @@ void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& i
 
 // Where a frame is drawn: the window's framebuffer and its size in window and in device pixels.
 struct FrameTarget {
-    QOpenGLFunctions* gl = nullptr;
+    QOpenGLFunctions* gl = nullptr; // null when the driver cannot draw into textures: every frame is drawn whole
     uint32_t framebuffer = 0;
     int width = 0, height = 0;
     int deviceWidth = 0, deviceHeight = 0;
@@ -42,8 +42,9 @@ public:
 private:
     bool UpdatePicture(const FrameTarget& target);
 
-    uint32_t hotelList_ = 0; // the hotel in its own colours, drawn into the picture
-    uint32_t sceneList_ = 0; // the hotel under the night shade, drawn into the frame
+    uint32_t hotelList_ = 0;  // the hotel in its own colours, drawn into the picture
+    uint32_t sceneList_ = 0;  // the hotel under the night shade, drawn into the frame
+    uint32_t lightsList_ = 0; // the lit rooms at night, drawn over the darkened picture; 0 by day
     std::vector<SceneItem> items_;
     double brightness_ = 1;
     TextureInfo picture_;      // the hotel as hotelList_ draws it, at device pixels

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -21,12 +22,14 @@ QString CharacterOf(int code) {
 }
 
 // One glyph as a bitmap: rows from the bottom, one bit per pixel, the leftmost pixel in the highest bit.
-void CompileGlyph(uint32_t list, const QString& character, const QFont& face, const QFontMetrics& metrics,
-                  int advance) {
-    const int width = std::max(1, metrics.horizontalAdvance(character) + 2);
-    const int height = metrics.ascent() + metrics.descent();
+// The bitmap, its origin and the step to the next glyph are in device pixels, as glBitmap draws them.
+void CompileGlyph(uint32_t list, const QString& character, const QFont& face, const QFontMetrics& metrics, int advance,
+                  double ratio) {
+    const int width = std::max(1, static_cast<int>(std::ceil((metrics.horizontalAdvance(character) + 2) * ratio)));
+    const int height = std::max(1, static_cast<int>(std::ceil((metrics.ascent() + metrics.descent()) * ratio)));
     QImage image(width, height, QImage::Format_Grayscale8);
     image.fill(0);
+    image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
         painter.setFont(face);
@@ -41,14 +44,16 @@ void CompileGlyph(uint32_t list, const QString& character, const QFont& face, co
             if (row[x] >= 128) bits[static_cast<std::size_t>(y * rowBytes + x / 8)] |= 0x80 >> (x % 8);
     }
     glNewList(list, GL_COMPILE);
-    glBitmap(width, height, 0, static_cast<float>(metrics.descent()), static_cast<float>(advance), 0, bits.data());
+    glBitmap(width, height, 0, static_cast<float>(height - metrics.ascent() * ratio),
+             static_cast<float>(advance * ratio), 0, bits.data());
     glEndList();
 }
 
 } // namespace
 
-bool BuildFontLists(FontLists& font, const QFont& face) {
+bool BuildFontLists(FontLists& font, const QFont& face, double pixelRatio) {
     DeleteFontLists(font);
+    font.pixelRatio = pixelRatio > 0 ? pixelRatio : 1;
     font.base = glGenLists(256);
     if (font.base == 0) return false;
     const QFontMetrics metrics(face);
@@ -59,7 +64,7 @@ bool BuildFontLists(FontLists& font, const QFont& face) {
         const QString character = code < 32 ? QString() : CharacterOf(code);
         font.advance[static_cast<std::size_t>(code)] = character.isEmpty() ? 0 : metrics.horizontalAdvance(character);
         CompileGlyph(font.base + static_cast<uint32_t>(code), character, face, metrics,
-                     font.advance[static_cast<std::size_t>(code)]);
+                     font.advance[static_cast<std::size_t>(code)], font.pixelRatio);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     return true;

@@ -8,6 +8,7 @@
 
 #include "core/speed.h"
 #include "guidance/credits.h"
+#include "mainwindow/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kMarkStyle = "border: 1px solid rgb(40, 110, 190); border-
                                    "color: rgb(40, 110, 190); font-weight: bold;";
 
 QLabel* Text(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = PlainLabel(text, parent);
     label->setObjectName(name);
     return label;
 }
@@ -35,7 +36,7 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     setWindowTitle("Versions-Information");
     const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()));
 
-    auto* imgIcon = new QLabel(this);
+    auto* imgIcon = PlainLabel(this);
     imgIcon->setObjectName("imgIcon");
     imgIcon->setPixmap(GamePicture(game_, "Icon/velmora-256.png")
                            .scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));

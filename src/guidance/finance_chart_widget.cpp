@@ -34,7 +34,7 @@ FinanceChartWidget::FinanceChartWidget(QWidget* parent) : QWidget(parent) {
     labelFont.setStyleStrategy(QFont::NoAntialias);
     setFont(labelFont);
 
-    lblInfo_ = new QLabel(this);
+    lblInfo_ = PlainLabel(this);
     lblInfo_->setObjectName("lblInfo");
     lblInfo_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblInfo_->setStyleSheet("background: rgb(255, 255, 225); color: black; border: 1px solid black; padding: 2px;");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "guidance/finance_chart_widget.h"
+#include "mainwindow/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -44,10 +45,10 @@ FrmFinanzen::FrmFinanzen(Game& game, QWidget* mainWindow) : GameDialog(game, "fr
     txtSummary_->setFixedHeight(metrics.lineSpacing() * kSummaryLines + 2 * txtSummary_->frameWidth() +
                                 2 * static_cast<int>(txtSummary_->document()->documentMargin()));
 
-    lblGeld_ = new QLabel(this);
+    lblGeld_ = PlainLabel(this);
     lblGeld_->setObjectName("lblGeld");
     auto* cash = new QVBoxLayout;
-    cash->addWidget(new QLabel("Aktueller Geldstand:", this));
+    cash->addWidget(PlainLabel("Aktueller Geldstand:", this));
     cash->addWidget(lblGeld_);
     cash->addStretch();
 

@@ -1,12 +1,15 @@
 #include "guidance/manager_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
 
 #include "core/game.h"
 #include "guidance/mini_button_widget.h"
@@ -22,19 +25,23 @@ constexpr const char* kBackgroundPicture = "manager.png";
 
 // The face is square; its size comes from the picture, this one stands in while it is missing.
 constexpr int kFaceSize = 160;
-// The text panel of the background picture, and the controls inside it.
-constexpr int kTextLeft = 206;
-constexpr int kTextRight = 658;
-constexpr int kTextBottom = 132;
-// Keeps the first line clear of the panel's rim although the text box starts as high as the face.
-constexpr int kTextMargin = 9;
-constexpr int kButtonTop = 140;
-constexpr int kButtonHeight = 26;
+// The text panel of the background picture: the text above, the buttons in a row below it.
+constexpr int kTextLeft = 196;
+constexpr int kTextRight = 684;
+constexpr int kTextBottom = 154;
+constexpr int kTextMargin = 3;
+constexpr int kTextTopMargin = 6;
+constexpr int kButtonTop = 155;
+constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 8;
 constexpr int kWeiterWidth = 90;
 constexpr int kTutExitWidth = 130;
 constexpr int kButtonsRight = 676;
-const QPoint kMiniPosition(662, 30);
+const QPoint kMiniPosition(kTextLeft + 2, kButtonTop + 3);
+// The manager says a lot in a small window: his words are set in a narrow face of the game's font, as
+// large as the text lets them be, so that every text stands whole without scrolling.
+constexpr int kLargestTextPixels = 12;
+constexpr int kSmallestTextPixels = 9;
 // The panel's ink, and the background's colour where its picture is missing.
 const QColor kTextInk(0x3b, 0x2a, 0x1e);
 const QColor kPlainBackground(0xfb, 0xf3, 0xe4);
@@ -43,17 +50,20 @@ void LogProblem(Game& game, const std::string& description) {
     LogError(game, kWindowName, TrappedError{0, description});
 }
 
-QPlainTextEdit* CreateTextBox(QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
+QTextEdit* CreateTextBox(QWidget* parent) {
+    auto* box = new QTextEdit(parent);
     box->setObjectName("txtInfotext");
     // Read-only text shows no caret: it is only for reading.
     box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setFrameShape(QFrame::NoFrame);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setAcceptRichText(false);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a desktop without a narrow face can need the bar.
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->document()->setDocumentMargin(kTextMargin);
-    box->setStyleSheet("QPlainTextEdit { background: transparent; }");
+    box->setStyleSheet("QTextEdit { background: transparent; }");
     box->viewport()->setAutoFillBackground(false);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, kTextInk);
@@ -87,7 +97,7 @@ void FrmManager::CreateControls() {
     background_ = GamePicture(game_, kBackgroundPicture);
     if (background_.isNull()) LogProblem(game_, "Das Bild \"" + std::string(kBackgroundPicture) + "\" fehlt.");
 
-    imgManager_ = new QLabel(this);
+    imgManager_ = PlainLabel(this);
     imgManager_->setObjectName("imgManager");
     const int faceTop = (kManagerHeight - kFaceSize) / 2;
     imgManager_->setGeometry(faceTop, faceTop, kFaceSize, kFaceSize);
@@ -136,7 +146,10 @@ void FrmManager::SetTutorialHook(std::function<void()> tutorialUpdate) {
 void FrmManager::ShowView() {
     const ManagerView& view = form_.View();
     const QString text = MessageText(view.txtInfotext);
-    if (txtInfotext_->toPlainText() != text) txtInfotext_->setPlainText(text);
+    if (txtInfotext_->toPlainText() != text) {
+        txtInfotext_->setPlainText(text);
+        FitText();
+    }
     ShowFace(view.moodPicture);
     cmdWeiter_->setEnabled(view.cmdWeiterEnabled);
     cmdTutExit_->setVisible(view.cmdTutExitVisible);
@@ -147,6 +160,25 @@ void FrmManager::ShowView() {
     } else if (!view.shown && isVisible()) {
         hide();
         if (onClosed) onClosed();
+    }
+}
+
+// The largest size of the narrow face at which the whole text fits the box.
+void FrmManager::FitText() {
+    QFont face = QApplication::font();
+    face.setStretch(QFont::Condensed);
+    // The box's inside, as its viewport is without a scroll bar (also before it was first shown).
+    const QRect inside = txtInfotext_->contentsRect();
+    QTextDocument* document = txtInfotext_->document();
+    // A little air between the panel's rim and the first line.
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setTopMargin(kTextTopMargin);
+    document->rootFrame()->setFrameFormat(frame);
+    for (int pixels = kLargestTextPixels; pixels >= kSmallestTextPixels; --pixels) {
+        face.setPixelSize(pixels);
+        txtInfotext_->setFont(face);
+        document->setTextWidth(inside.width());
+        if (document->size().height() <= inside.height()) return;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "guidance/shaped_window_qt.h"
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace velmora {
@@ -47,6 +47,7 @@ private:
     template <class Handler> void Handle(Handler&& handler);
     void ShowView();
     void ShowFace(const std::string& picture);
+    void FitText();
     void PlaceBelowMainWindow();
 
     Game& game_;
@@ -54,7 +55,7 @@ private:
     ManagerForm form_;
     QPixmap background_;
     QLabel* imgManager_ = nullptr;
-    QPlainTextEdit* txtInfotext_ = nullptr;
+    QTextEdit* txtInfotext_ = nullptr;
     QPushButton* cmdWeiter_ = nullptr;
     QPushButton* cmdTutExit_ = nullptr;
     MiniButtonWidget* cmdMini_ = nullptr;

@@ -65,13 +65,13 @@ void FrmFernseher::CreateControls() {
     if (background_.isNull()) LogProblem("Das Bild \"" + std::string(kBackgroundPicture) + "\" fehlt.");
 
     // The screen and the caption let the mouse through to the window, which is dragged by them.
-    glotze_ = new QLabel(this);
+    glotze_ = PlainLabel(this);
     glotze_->setObjectName("glotze");
     glotze_->setGeometry(kScreen);
     glotze_->setScaledContents(true);
     glotze_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblProgramm_ = new QLabel(this);
+    lblProgramm_ = PlainLabel(this);
     lblProgramm_->setObjectName("lblProgramm");
     lblProgramm_->setGeometry(kCaption);
     lblProgramm_->setWordWrap(true);

@@ -18,6 +18,7 @@
 #include "hotel/build_mode.h"
 #include "hotel/hotel_infos.h"
 #include "mainwindow/window_opener.h"
+#include "mainwindow/window_support_qt.h"
 #include "shell/star_row_widget.h"
 
 namespace velmora {
@@ -56,11 +57,11 @@ FrmHotelInfos::FrmHotelInfos(Game& game, WindowOpener& opener, QWidget* mainWind
     SetHelpPage("einstellungen.htm");
     SetWatchDeactivation(true);
 
-    picKette_ = new QLabel(this);
+    picKette_ = PlainLabel(this);
     picKette_->setObjectName("picKette");
     picKette_->setFixedSize(kChainSize, kChainSize);
     imgStern_ = new StarRowWidget(game_, kStarSize, this);
-    lblGeld_ = new QLabel(this);
+    lblGeld_ = PlainLabel(this);
     lblGeld_->setObjectName("lblGeld");
     lblGeld_->setToolTip("Dein Geldstand");
     txtHotelname_ = new QLineEdit(this);
@@ -71,9 +72,9 @@ FrmHotelInfos::FrmHotelInfos(Game& game, WindowOpener& opener, QWidget* mainWind
 
     auto* facts = new QGridLayout;
     facts->addWidget(imgStern_, 0, 0, 1, 2, Qt::AlignLeft);
-    facts->addWidget(new QLabel("Vermögen:", this), 1, 0);
+    facts->addWidget(PlainLabel("Vermögen:", this), 1, 0);
     facts->addWidget(lblGeld_, 1, 1);
-    facts->addWidget(new QLabel("Hotel-Name:", this), 2, 0);
+    facts->addWidget(PlainLabel("Hotel-Name:", this), 2, 0);
     facts->addWidget(txtHotelname_, 2, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(picKette_, 0, Qt::AlignTop);
@@ -125,7 +126,7 @@ QWidget* FrmHotelInfos::BuildLandFrame() {
     txtKauf_->installEventFilter(this);
     connect(txtKauf_, &QLineEdit::textEdited, this,
             [this](const QString& text) { Handle([&] { land_.AmountChanged(FromQt(text)); }); });
-    lblKaufpreis_ = new QLabel("Felder dazukaufen:", frame);
+    lblKaufpreis_ = PlainLabel("Felder dazukaufen:", frame);
     lblKaufpreis_->setObjectName("lblKaufpreis");
     cmdLandkaufen_ = new QPushButton("Dazukaufen", frame);
     cmdLandkaufen_->setObjectName("cmdLandkaufen");

@@ -18,6 +18,7 @@
 
 #include "core/game.h"
 #include "graphics/play_field_surface_window.h"
+#include "mainwindow/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -157,7 +158,7 @@ void FrmMinimap::BuildControls() {
     // The legend, every label in the colour of its class.
     auto* legend = new QGridLayout;
     for (std::size_t i = 0; i < kMinimapLegend.size(); ++i) {
-        auto* label = new QLabel(QString::fromUtf8(kMinimapLegend[i].text), this);
+        auto* label = PlainLabel(QString::fromUtf8(kMinimapLegend[i].text), this);
         label->setObjectName(QStringLiteral("lblDefinitionen_%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setMargin(2);
@@ -168,7 +169,7 @@ void FrmMinimap::BuildControls() {
     // "Räume (ent-)sperren"
     auto* frmSperr = new QGroupBox(QStringLiteral("Räume sperren / entsperren"));
     frmSperr->setObjectName("frmSperr");
-    auto* label2 = new QLabel(QStringLiteral("Modus:"), frmSperr);
+    auto* label2 = PlainLabel(QStringLiteral("Modus:"), frmSperr);
     label2->setObjectName("Label2");
     optSperren_ = new QRadioButton(QStringLiteral("Sperren"), frmSperr);
     optSperren_->setObjectName("optSperren");
@@ -191,7 +192,7 @@ void FrmMinimap::BuildControls() {
     cmdEntsperren->setObjectName("cmdEntsperren");
     cmdEntsperren->setAutoDefault(false);
     connect(cmdEntsperren, &QPushButton::clicked, this, [this] { Handle([&] { form_.CmdEntsperrenClick(); }); });
-    lblSperrInfo_ = new QLabel(frmSperr);
+    lblSperrInfo_ = PlainLabel(frmSperr);
     lblSperrInfo_->setObjectName("lblSperrInfo");
     lblSperrInfo_->setWordWrap(true);
     auto* mode = new QHBoxLayout;
@@ -215,7 +216,7 @@ void FrmMinimap::BuildControls() {
     chkUnattraktiv_->setObjectName("chkUnattraktiv");
     connect(chkUnattraktiv_, &QCheckBox::clicked, this,
             [this](bool ticked) { Handle([&] { form_.ChkUnattraktivClick(ticked); }); });
-    auto* label3 = new QLabel(QStringLiteral("Radius anzeigen von:"), frmAttrak);
+    auto* label3 = PlainLabel(QStringLiteral("Radius anzeigen von:"), frmAttrak);
     label3->setObjectName("Label3");
     auto* boxes = new QGridLayout;
     for (std::size_t i = 0; i < kMinimapRadiusBoxes.size(); ++i) {
@@ -227,7 +228,7 @@ void FrmMinimap::BuildControls() {
         boxes->addWidget(box, index / 2, index % 2);
         chkAnzeige_[i] = box;
     }
-    lblAttrak_ = new QLabel(frmAttrak);
+    lblAttrak_ = PlainLabel(frmAttrak);
     lblAttrak_->setObjectName("lblAttrak");
     lblAttrak_->setWordWrap(true);
     auto* attrak = new QVBoxLayout(frmAttrak);
@@ -248,10 +249,10 @@ void FrmMinimap::BuildControls() {
         Handle([&] { form_.TabClick(index == 0 ? MinimapTab::Locks : MinimapTab::Attractiveness); });
     });
 
-    auto* label1 = new QLabel(ToQt(kMinimapHint), this);
+    auto* label1 = PlainLabel(ToQt(kMinimapHint), this);
     label1->setObjectName("Label1");
     label1->setWordWrap(true);
-    lblHilfe_ = new QLabel(QStringLiteral("Hilfe"), this);
+    lblHilfe_ = PlainLabel(QStringLiteral("Hilfe"), this);
     lblHilfe_->setObjectName("lblHilfe");
     lblHilfe_->setCursor(Qt::PointingHandCursor);
     QFont underlined = lblHilfe_->font();

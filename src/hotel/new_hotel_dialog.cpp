@@ -30,7 +30,7 @@ QFont BoldFont(QFont font) {
 }
 
 QLabel* CentredLabel(const QString& text, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = PlainLabel(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter);
     return label;
@@ -50,7 +50,7 @@ FrmNewHotel::FrmNewHotel(Game& game, WindowOpener& opener, QWidget* mainWindow)
     setWindowIcon(GameIcon(game));
     Handle([&] { dialog_.Load(); });
 
-    lblCaption_ = new QLabel(ToQt(dialog_.Caption()));
+    lblCaption_ = PlainLabel(ToQt(dialog_.Caption()));
     lblCaption_->setObjectName("lblCaption");
     lblCaption_->setFont(BoldFont(lblCaption_->font()));
     picStep1_ = CreateStep1();

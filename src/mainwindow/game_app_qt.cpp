@@ -231,7 +231,8 @@ bool GameApp::InitOpenGL() {
     std::string error;
     PlayFieldSurfaceWindow& surface = mainWindow_->Surface();
     surface.create();
-    if (surface.InitOpenGL(error) && surface.MakeCurrentForLoading()) return LoadGraphics(game_, surface.Graphics());
+    if (surface.InitOpenGL(error) && surface.MakeCurrentForLoading())
+        return LoadGraphics(game_, surface.Graphics(), surface.devicePixelRatio());
     frontend_.ShowMessage("OpenGL konnte nicht initialisiert werden." + kLineBreak + error + kLineBreak +
                               "Ohne OpenGL kann das Spielfeld nicht gezeichnet werden.",
                           kStyleCritical, "Velmora");

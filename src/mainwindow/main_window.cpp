@@ -253,6 +253,9 @@ void FrmSpielfeld::CreatePlayField() {
     picSpielfeld_->setObjectName("picSpielfeld");
     picSpielfeld_->setFocusPolicy(Qt::StrongFocus);
     picSpielfeld_->setMinimumSize(1, 1);
+    // The scene is laid out for the field's size: whenever that changes (also when the window is first laid
+    // out on showing, after a restored hotel was composed for the hidden window) it is composed anew.
+    picSpielfeld_->installEventFilter(this);
 
     vScroll1_ = new QScrollBar(Qt::Vertical, central);
     vScroll1_->setObjectName("VScroll1");
@@ -261,7 +264,7 @@ void FrmSpielfeld::CreatePlayField() {
     vScroll1_->setInvertedControls(true);
     hScroll1_ = new QScrollBar(Qt::Horizontal, central);
     hScroll1_->setObjectName("HScroll1");
-    posAnzeige_ = new QLabel(central);
+    posAnzeige_ = PlainLabel(central);
     posAnzeige_->setObjectName("PosAnzeige");
     // Wide enough for the longest position the grid has.
     posAnzeige_->setFixedWidth(std::max(
@@ -331,7 +334,7 @@ TextMetrics FrmSpielfeld::Metrics() const {
     return {[&graphics](const std::string& text, bool bold) {
                 return MeasureText(bold ? graphics.fontBoldBase : graphics.fontBase, text);
             },
-            graphics.fontBase.ascent};
+            graphics.fontBase.LineHeight()};
 }
 
 void FrmSpielfeld::UpdateOverlay() {
@@ -474,11 +477,15 @@ void FrmSpielfeld::CreateStatusBar() {
     auto* textPanel = new QWidget(bar);
     auto* textLayout = new QHBoxLayout(textPanel);
     textLayout->setContentsMargins(2, 0, 2, 0);
-    statusPicture_ = new QLabel(textPanel);
+    statusPicture_ = PlainLabel(textPanel);
     statusPicture_->setObjectName("StatusPicture");
-    statusText_ = new QLabel(textPanel);
+    statusText_ = PlainLabel(textPanel);
     statusText_->setObjectName("StatusText");
     statusText_->setMinimumWidth(1);
+    // The longer texts (the demolish mode's) need two lines beside the panels at the window's first size;
+    // the bar keeps room for two lines always, so the play field does not jump with every text.
+    statusText_->setWordWrap(true);
+    statusText_->setFixedHeight(2 * statusText_->fontMetrics().lineSpacing());
     textLayout->addWidget(statusPicture_);
     textLayout->addWidget(statusText_, 1);
     bar->addWidget(textPanel, 1);
@@ -490,10 +497,10 @@ void FrmSpielfeld::CreateStatusBar() {
     prgSaveProgress_->hide();
     bar->addWidget(prgSaveProgress_);
 
-    hotelNamePanel_ = new QLabel("Hotel-Name", bar);
+    hotelNamePanel_ = PlainLabel("Hotel-Name", bar);
     hotelNamePanel_->setObjectName("HotelNamePanel");
     bar->addPermanentWidget(hotelNamePanel_);
-    bar->addPermanentWidget(new QLabel(ToQt(kSpeedPanelText), bar));
+    bar->addPermanentWidget(PlainLabel(ToQt(kSpeedPanelText), bar));
 
     sldSpeed_ = new QSlider(Qt::Horizontal, bar);
     sldSpeed_->setObjectName("sldSpeed");
@@ -670,19 +677,17 @@ void FrmSpielfeld::closeEvent(QCloseEvent* event) {
     if (confirmed) game_.session.endRequested = true;
 }
 
-void FrmSpielfeld::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
-    UpdateScrollRanges();
-    RenderScene(true);
-}
-
 void FrmSpielfeld::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) onActivated();
 }
 
 bool FrmSpielfeld::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picSpielfeld_ && event->type() == QEvent::Resize) {
+        input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
+        UpdateScrollRanges();
+        RenderScene(true);
+    }
     if (watched == sldSpeed_ && event->type() == QEvent::MouseButtonRelease) Handle([&] { commands_.SliderClicked(); });
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         const QVariant position = watched->property("toolbarPosition");

@@ -67,6 +67,7 @@ public:
     // The small map's picture after the grid changed (rebuild) or its colours only.
     void RefreshSmallMap(bool rebuild);
     PlayFieldInput& Input() { return input_; }
+    const InfoBar& Bar() const { return bar_; }
     // The whole window as the player sees it, the OpenGL play field included.
     QImage Screenshot();
 
@@ -77,7 +78,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
@@ -32,10 +33,26 @@ void SystemClockQt::Sleep(int milliseconds) {
     if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-bool ShellOpenQt::Open(const std::string& target) {
+bool ShellOpenQt::Open(const std::string& target, std::function<void()> failedLater) {
     const QString text = QString::fromStdString(target);
     const bool web = text.startsWith("http://") || text.startsWith("https://") || text.startsWith("mailto:");
-    return QDesktopServices::openUrl(web ? QUrl(text) : QUrl::fromLocalFile(text));
+    if (web) return QDesktopServices::openUrl(QUrl(text));
+    // The desktop's opener finds the viewer and ends with an error when there is none; it is watched, so
+    // the player hears of it instead of waiting for a window that never comes.
+    auto* opener = new QProcess();
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater) failedLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) opener->deleteLater();
+    });
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start("xdg-open", {QUrl::fromLocalFile(text).toString()});
+    return opener->waitForStarted();
 }
 
 } // namespace velmora

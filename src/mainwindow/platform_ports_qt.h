@@ -25,7 +25,7 @@ private:
 class ShellOpenQt final : public ShellOpen {
 public:
     // A file or folder of the computer, or an address on the web.
-    bool Open(const std::string& target) override;
+    bool Open(const std::string& target, std::function<void()> failedLater = {}) override;
 };
 
 } // namespace velmora

@@ -30,14 +30,14 @@ FrmStartup::FrmStartup(Game& game) : QWidget(nullptr, Qt::Window | Qt::Frameless
 
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout();
-    auto* icon = new QLabel(this);
+    auto* icon = PlainLabel(this);
     icon->setPixmap(GameIcon(game).pixmap(kIconSize, kIconSize));
-    auto* title = new QLabel("Velmora", this);
+    auto* title = PlainLabel("Velmora", this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    subtitle_ = new QLabel("wird gestartet...", this);
+    subtitle_ = PlainLabel("wird gestartet...", this);
     header->addWidget(icon);
     header->addWidget(title);
     header->addWidget(subtitle_, 1, Qt::AlignBottom);

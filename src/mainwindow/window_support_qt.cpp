@@ -1,8 +1,21 @@
 #include "mainwindow/window_support_qt.h"
 
+#include <QLabel>
+
 #include "core/game.h"
 
 namespace velmora {
+
+QLabel* PlainLabel(QWidget* parent) {
+    return PlainLabel(QString(), parent);
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
 
 QString MessageText(const std::string& text) {
     QString result = ToQt(text);

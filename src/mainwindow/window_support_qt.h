@@ -10,6 +10,9 @@
 
 #include "shell/error_report.h"
 
+class QLabel;
+class QWidget;
+
 namespace velmora {
 
 class Game;
@@ -20,6 +23,11 @@ inline QString ToQt(const std::string& text) {
 inline std::string FromQt(const QString& text) {
     return text.toStdString();
 }
+// A label that shows its text as it is: a hotel's, a savegame's or a music file's name is never read as
+// markup (a name holding "<img src=...>" must not make the label load a file).
+QLabel* PlainLabel(QWidget* parent = nullptr);
+QLabel* PlainLabel(const QString& text, QWidget* parent = nullptr);
+
 // A message text with CR LF line breaks as Qt shows them.
 QString MessageText(const std::string& text);
 

@@ -1,4 +1,5 @@
 #include "online/bug_report_window.h"
+#include "mainwindow/window_support_qt.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -17,7 +18,7 @@ constexpr const char* kWindowName = "frmBugreport";
 constexpr int kTextWidth = 420;
 
 QLabel* Note(const char* text, const char* name) {
-    auto* label = new QLabel(QString::fromUtf8(text));
+    auto* label = PlainLabel(QString::fromUtf8(text));
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFixedWidth(kTextWidth);
@@ -69,7 +70,7 @@ void FrmBugreport::BuildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Note(kBugReportDescription, "lblDescription"));
-    layout->addWidget(new QLabel("Formular:"));
+    layout->addWidget(PlainLabel("Formular:"));
     layout->addLayout(fields);
     layout->addWidget(Note(kDisclaimer, "lblDisclaimer"));
     layout->addLayout(buttons);

@@ -1,4 +1,5 @@
 #include "online/update_connection_widget.h"
+#include "mainwindow/window_support_qt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,7 @@ UpdateConnectionWidget::UpdateConnectionWidget(QWidget* parent) : QWidget(parent
     auto* row = new QHBoxLayout;
     const QPixmap dot = Dot();
     for (std::size_t i = 0; i < picConnect_.size(); ++i) {
-        picConnect_[i] = new QLabel;
+        picConnect_[i] = PlainLabel();
         picConnect_[i]->setObjectName(QString("picConnect%1").arg(i));
         picConnect_[i]->setFixedSize(kDotSize, kDotSize);
         picConnect_[i]->setPixmap(dot);
@@ -67,7 +68,7 @@ UpdateConnectionWidget::UpdateConnectionWidget(QWidget* parent) : QWidget(parent
         picConnect_[i]->setParent(slot);
         row->addWidget(slot);
     }
-    lblConnect_ = new QLabel;
+    lblConnect_ = PlainLabel();
     lblConnect_->setObjectName("lblConnect");
     row->addWidget(lblConnect_, 1);
     layout->addLayout(row);

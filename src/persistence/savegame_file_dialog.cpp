@@ -1,4 +1,5 @@
 #include "persistence/savegame_file_dialog.h"
+#include "mainwindow/window_support_qt.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -80,13 +81,13 @@ FrmFileDialog::FrmFileDialog(Game& game, FileDialogMode mode, QWidget* mainWindo
 }
 
 void FrmFileDialog::BuildControls() {
-    imgSave_ = new QLabel;
+    imgSave_ = PlainLabel();
     imgSave_->setObjectName("imgSave");
     imgSave_->setPixmap(GamePicture(game_, "Savegame/save.png"));
-    imgLoad_ = new QLabel;
+    imgLoad_ = PlainLabel();
     imgLoad_->setObjectName("imgLoad");
     imgLoad_->setPixmap(GamePicture(game_, "Savegame/load.png"));
-    lblInfo_ = new QLabel;
+    lblInfo_ = PlainLabel();
     lblInfo_->setObjectName("lblInfo");
     lblInfo_->setWordWrap(true);
     auto* top = new QHBoxLayout;
@@ -110,7 +111,7 @@ void FrmFileDialog::BuildControls() {
     lstFiles_->installEventFilter(this);
     ConnectList();
 
-    imgPreview_ = new QLabel;
+    imgPreview_ = PlainLabel();
     imgPreview_->setObjectName("imgPreview");
     imgPreview_->setFixedSize(kPreviewSize + QSize(4, 4));
     imgPreview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -119,7 +120,7 @@ void FrmFileDialog::BuildControls() {
     middle->addWidget(lstFiles_, 1);
     middle->addWidget(imgPreview_, 0, Qt::AlignTop);
 
-    auto* name = new QLabel(ToQt(kNameCaption));
+    auto* name = PlainLabel(ToQt(kNameCaption));
     txtName_ = new QLineEdit;
     txtName_->setObjectName("txtName");
     name->setBuddy(txtName_);
@@ -237,7 +238,7 @@ void FrmFileDialog::ShowEntries(const FileDialogView& view) {
         for (const SavegameEntry& entry : view.entries) {
             auto* item = new QListWidgetItem(QIcon(GamePicture(game_, IconFile(entry.icon))), ToQt(entry.name));
             item->setFlags(item->flags() | Qt::ItemIsEditable);
-            item->setToolTip(ToQt(entry.name));
+            item->setToolTip(Qt::convertFromPlainText(ToQt(entry.name)));
             lstFiles_->addItem(item);
         }
         shownEntries_ = view.entries;

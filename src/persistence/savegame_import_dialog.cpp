@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "mainwindow/window_support_qt.h"
 #include "shell/difficulty_options_widget.h"
 #include "shell/link_label_widget.h"
 
@@ -22,7 +23,7 @@ QWidget* Section(const char* name, const std::string& question, QVBoxLayout*& la
     section->setObjectName(name);
     layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 8);
-    auto* text = new QLabel(ToQt(question));
+    auto* text = PlainLabel(ToQt(question));
     text->setWordWrap(true);
     text->setFixedWidth(kTextWidth);
     layout->addWidget(text);

@@ -11,12 +11,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "mainwindow/window_support_qt.h"
 #include "shell/options_form.h"
 
 namespace velmora {
@@ -70,6 +72,22 @@ private:
     const std::map<std::string, QIcon>& pictures_;
 };
 
+// Rows as high as their wrapped text: the list asks each row's height without saying how wide its column
+// is, so the delegate tells the style the column's width.
+class WrappingRowDelegate final : public QStyledItemDelegate {
+public:
+    explicit WrappingRowDelegate(QTreeView* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized(option);
+        sized.rect.setWidth(list_->header()->sectionSize(index.column()));
+        if (sized.rect.height() <= 0) sized.rect.setHeight(1);
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+private:
+    QTreeView* list_;
+};
+
 FrmLogWindow::FrmLogWindow(Game& game, QWidget* mainWindow)
     : GameDialog(game, kLogWindowName, mainWindow), form_(game) {
     SetWatchDeactivation(true);
@@ -83,6 +101,13 @@ FrmLogWindow::FrmLogWindow(Game& game, QWidget* mainWindow)
     // Never so small that a caption is cut off.
     setMinimumSize(QSize(smallest.width, smallest.height).expandedTo(layout()->minimumSize()));
     resize(remembered.width, remembered.height);
+}
+
+// The list reads its rows from the form and its pictures from this window: it goes before them, not with the
+// dialog's children, which hiding the dying window would lay out once more.
+FrmLogWindow::~FrmLogWindow() {
+    delete lstLogfile_;
+    delete model_;
 }
 
 // A missing picture is logged; its rows go without one.
@@ -104,7 +129,10 @@ void FrmLogWindow::BuildControls() {
     lstLogfile_->setModel(model_);
     lstLogfile_->setRootIsDecorated(false);
     lstLogfile_->setItemsExpandable(false);
-    lstLogfile_->setUniformRowHeights(true);
+    // A long entry wraps within its column instead of being cut short.
+    lstLogfile_->setWordWrap(true);
+    lstLogfile_->setItemDelegate(new WrappingRowDelegate(lstLogfile_));
+    lstLogfile_->setTextElideMode(Qt::ElideNone);
     lstLogfile_->setAllColumnsShowFocus(true);
     lstLogfile_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstLogfile_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,7 +141,7 @@ void FrmLogWindow::BuildControls() {
     lstLogfile_->installEventFilter(this);
     connect(lstLogfile_, &QTreeView::clicked, this, [this](const QModelIndex& index) { RowClicked(index); });
 
-    auto* lblInfo = new QLabel(ToQt(kLogTip), this);
+    auto* lblInfo = PlainLabel(ToQt(kLogTip), this);
     lblInfo->setObjectName("lblInfo");
     lblInfo->setWordWrap(true);
 
@@ -123,7 +151,7 @@ void FrmLogWindow::BuildControls() {
     chkTrimLogfile_->setObjectName("chkTrimLogfile");
     connect(chkTrimLogfile_, &QCheckBox::clicked, this,
             [this](bool checked) { Handle([&] { form_.TrimBoxClicked(checked); }); });
-    lblLogEntries_ = new QLabel(picContainer);
+    lblLogEntries_ = PlainLabel(picContainer);
     lblLogEntries_->setObjectName("lblLogEntries");
     auto* cmdClearList = new QPushButton(QString::fromUtf8(kClearListButton.caption), picContainer);
     cmdClearList->setObjectName(kClearListButton.name);
@@ -209,6 +237,8 @@ void FrmLogWindow::FitColumns() {
         form_.ColumnWidths(lstLogfile_->width(), loadedListWidth_, VisibleListWidth(), LeastColumnWidths());
     for (std::size_t column = 0; column < widths.size(); ++column)
         lstLogfile_->header()->resizeSection(static_cast<int>(column), widths[column]);
+    // The rows' heights follow the text column's new width.
+    lstLogfile_->doItemsLayout();
 }
 
 // The rows' room beside the vertical scroll bar, which a log soon needs.

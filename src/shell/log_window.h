@@ -25,6 +25,7 @@ class FrmLogWindow : public GameDialog {
 
 public:
     FrmLogWindow(Game& game, QWidget* mainWindow);
+    ~FrmLogWindow() override;
 
     // Shows the window with the newest entry in sight; a second call while it is open just raises it.
     void ShowLog();

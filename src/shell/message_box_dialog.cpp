@@ -90,7 +90,7 @@ FrmMyMsgBox::FrmMyMsgBox(Game& game, QWidget* owner, const std::string& prompt, 
 }
 
 void FrmMyMsgBox::ShowIcon() {
-    imgBoxIcon_ = new QLabel(this);
+    imgBoxIcon_ = PlainLabel(this);
     imgBoxIcon_->setObjectName("imgBoxIcon");
     imgBoxIcon_->move(kIconLeft, kIconTop);
     const QPixmap picture = face_.icon == MessageIcon::None
@@ -107,7 +107,7 @@ void FrmMyMsgBox::ShowIcon() {
 }
 
 void FrmMyMsgBox::ShowPrompt(const std::string& prompt) {
-    lblMessage_ = new QLabel(this);
+    lblMessage_ = PlainLabel(this);
     lblMessage_->setObjectName("lblMessage");
     // The game's texts are plain: a "<" or "&" in a hotel name or a file name shows as it is.
     lblMessage_->setTextFormat(Qt::PlainText);

@@ -15,7 +15,7 @@ StarRowWidget::StarRowWidget(const Game& game, int starSize, QWidget* parent) : 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < stars_.size(); ++i) {
-        stars_[i] = new QLabel(this);
+        stars_[i] = PlainLabel(this);
         stars_[i]->setObjectName(QString("imgStern%1").arg(i));
         stars_[i]->setFixedSize(starSize, starSize);
         layout->addWidget(stars_[i]);

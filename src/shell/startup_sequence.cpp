@@ -161,19 +161,21 @@ StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, c
     return StartupOutcome::Running;
 }
 
+std::string FirstStartGreeting() {
+    const std::string paragraphBreak = "\r\n\r\n";
+    return "Hallo, herzlich Willkommen beim Velmora. Ich möchte dir beim Erlernen der Spielgrundzüge helfen." +
+           paragraphBreak +
+           "Falls du Hilfe benötigst, kannst du jederzeit F1 drücken, um die Readme aufzurufen. Du wirst dort sehr "
+           "viele nützliche Informationen finden." +
+           paragraphBreak +
+           "Im Menü \"?\" findest du außerdem ein Tutorial, in dem ich dir die Grundzüge des Spiels zeigen werde! Du "
+           "kannst es auch jetzt durch einen Klick auf den Button \"Weiter\" aufrufen." +
+           paragraphBreak + "Ich wünsche dir viel Spaß beim Spielen!";
+}
+
 void GreetOnFirstStart(Game& game, StartupEnvironment& environment) {
     if (game.settings.appStarted) return;
-    const std::string paragraphBreak = "\r\n\r\n";
-    game.frontend.ShowManager(
-        "Hallo, herzlich Willkommen beim Velmora. Ich möchte dir beim Erlernen der Spielgrundzüge helfen." +
-            paragraphBreak +
-            "Falls du Hilfe benötigst, kannst du jederzeit F1 drücken, um die Readme aufzurufen. Du wirst dort sehr "
-            "viele nützliche Informationen finden." +
-            paragraphBreak +
-            "Im Menü \"?\" findest du außerdem ein Tutorial, in dem ich dir die Grundzüge des Spiels zeigen werde! Du "
-            "kannst es auch jetzt durch einen Klick auf den Button \"Weiter\" aufrufen." +
-            paragraphBreak + "Ich wünsche dir viel Spaß beim Spielen!",
-        ManagerMood::Happy, ManagerButton::NextStep, false);
+    game.frontend.ShowManager(FirstStartGreeting(), ManagerMood::Happy, ManagerButton::NextStep, false);
     game.tutorialStep = 0;
     game.frontend.SetStatusText("Willkommen beim Velmora!");
     game.frontend.ProcessEvents();

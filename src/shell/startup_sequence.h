@@ -61,6 +61,8 @@ StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, c
 // Before the first pass of the main loop: on the very first start of the program the manager greets
 // the player and the options dialog opens.
 void GreetOnFirstStart(Game& game, StartupEnvironment& environment);
+// The manager's welcome on the first start.
+std::string FirstStartGreeting();
 
 // The small-screen warning's threshold (the text recommends more).
 constexpr int kSmallScreenWidth = 700;

@@ -2,8 +2,11 @@
 // time, and a hotel that survives quitting and starting again.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +151,7 @@ protected:
 };
 
 // Where the play field lies in the shot of a 1000 x 640 window, and the hotel of the shot.
-const QRect kField(0, 84, 986, 512);
+const QRect kField(0, 84, 986, 507);
 
 QColor Darkened(const QColor& colour, double brightness) {
     return QColor::fromRgbF(static_cast<float>(colour.redF() * brightness),
@@ -162,23 +165,63 @@ void ExpectNear(const QColor& actual, const QColor& expected, const char* what) 
     EXPECT_NEAR(actual.blue(), expected.blue(), 3) << what;
 }
 
+long PixelsUnlike(const QImage& a, const QImage& b, const QRect& area) {
+    long differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24)
+                ++differing;
+        }
+    return differing;
+}
+
+QImage StoredShot() {
+    return QImage(QString::fromStdString((fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.png").string()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The hotel restored at start is drawn in the window the player sees, without a click: the screen itself,
+// read back from the X server, shows the stored picture's play field.
+TEST_F(GameScreenshotTest, TheLiveWindowShowsTheRestoredHotelAtOnce) {
+    fs::create_directories(Autosave().parent_path());
+    fs::copy_file(fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.sav", Autosave());
+    std::ofstream(home.DataFolder() / "settings.ini") << "[Velmora]\r\nAppStarted=1\r\n";
+    QProcess game;
+    game.setProgram(QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "velmora").string()));
+    game.setArguments({"--seed", "5", "--size", "1000x640", "NOCHECK", "NOSOUND"});
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fs::remove(StartLog());
+    game.start();
+    ASSERT_TRUE(game.waitForStarted(kEndMs));
+    ASSERT_TRUE(Loaded(game));
+    const QImage stored = StoredShot();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    long differing = 0;
+    // Without a window manager the window stands at the screen's top-left corner.
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            const QImage shown = screen->grabWindow(0, 0, 0, stored.width(), stored.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            differing = shown.size() == stored.size() ? PixelsUnlike(shown, stored, kField) : -1;
+            return differing >= 0 && differing < kField.width() * kField.height() / 200;
+        },
+        kStartMs / 3);
+    EXPECT_TRUE(drawn) << differing << " pixels of the field unlike the stored picture";
+    EndBySignal(game);
+}
+
 TEST_F(GameScreenshotTest, AKnownHotelLooksTheSameEveryTime) {
     const QImage first = Shoot("first.png");
     ASSERT_FALSE(first.isNull());
     const QImage second = Shoot("second.png");
     EXPECT_EQ(first, second);
 
-    const QImage stored =
-        QImage(QString::fromStdString((fs::path(VELMORA_TEST_FIXTURES) / "hotel_evening.png").string()))
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage stored = StoredShot();
     ASSERT_EQ(first.size(), stored.size());
-    long differing = 0;
-    for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) {
-            const QColor a = first.pixelColor(x, y), b = stored.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
-                ++differing;
-        }
+    const long differing = PixelsUnlike(first, stored, first.rect());
     EXPECT_LT(differing, first.width() * first.height() / 200) << "pixels unlike the stored picture";
 
     testing::TestGame hotel;
@@ -196,18 +239,30 @@ TEST_F(GameScreenshotTest, AKnownHotelLooksTheSameEveryTime) {
     const int high = game.viewFloor + view.visibleFloors - 2;
     ExpectNear(at(high, 3, 60, 20), Darkened(sky, brightness), "the sky under the night shade");
 
-    // The first single or double room on the first floor, drawn from its picture.
+    // The single and double rooms of the first floor, drawn from their pictures: a free one under the night
+    // shade, an occupied one with its lights on, brighter than the shade would leave it.
     const std::map<int32_t, std::string> pictures{{kSingleRoom, "single"}, {kDoubleRoom, "double"}};
-    int column = 1;
-    while (column < game.state.landWidth && !pictures.count(game.grid.roomGrid(1, column)))
-        ++column;
-    ASSERT_LT(column, game.state.landWidth) << "the hotel has a guest room on the first floor";
-    const std::string name = pictures.at(game.grid.roomGrid(1, column)) +
-                             (game.grid.occupiedGrid(1, column) != 0 ? "_occupied" : "_free") + ".png";
-    const QImage room(QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "Data/Images/Rooms" / name).string()));
-    ASSERT_FALSE(room.isNull()) << name;
-    for (const QPoint spot : {QPoint(30, 25), QPoint(90, 12), QPoint(60, 35)})
-        ExpectNear(at(1, column, spot.x(), spot.y()), Darkened(room.pixelColor(spot), brightness), name.c_str());
+    int lit = 0;
+    const int lastShown = std::min<int>(game.state.landWidth, game.viewColumn + view.visibleColumns - 1);
+    for (int column = 1; column <= lastShown; ++column) {
+        if (!pictures.count(game.grid.roomGrid(1, column))) continue;
+        const bool occupied = game.grid.occupiedGrid(1, column) != 0;
+        const std::string name =
+            pictures.at(game.grid.roomGrid(1, column)) + (occupied ? "_occupied" : "_free") + ".png";
+        const QImage room(
+            QString::fromStdString((fs::path(VELMORA_PROGRAM_DIR) / "Data/Images/Rooms" / name).string()));
+        ASSERT_FALSE(room.isNull()) << name;
+        for (const QPoint spot : {QPoint(30, 25), QPoint(90, 12), QPoint(60, 35)}) {
+            const QColor shown = at(1, column, spot.x(), spot.y());
+            const QColor shaded = Darkened(room.pixelColor(spot), brightness);
+            if (occupied)
+                EXPECT_GT(shown.lightness(), shaded.lightness() * 13 / 10) << name << " in column " << column;
+            else
+                ExpectNear(shown, shaded, name.c_str());
+        }
+        lit += occupied ? 1 : 0;
+    }
+    EXPECT_GT(lit, 0) << "the hotel has guests on the first floor";
 
     // The money, right-aligned at 160 pixels in the bar with its baseline at 130: its dark pixels end there.
     int rightmost = 0;

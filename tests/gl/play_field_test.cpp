@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/init_tables.h"
@@ -51,7 +53,12 @@ protected:
         return {(column - game.viewColumn) * kCellWidth + kCellWidth / 2,
                 height - (floor - game.viewFloor) * kCellHeight - kCellHeight / 2};
     }
-    QColor Pixel(QPoint at) { return window->Surface().Grab().pixelColor(at); }
+    // A pixel of the field at a point in window pixels, whatever the screen's scale.
+    QColor Pixel(QPoint at) {
+        const double ratio = window->Surface().devicePixelRatio();
+        return window->Surface().Grab().pixelColor(
+            QPoint(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio)));
+    }
     // Chooses the build-menu entry of a room with this code.
     bool EnterBuildMode(int code) {
         for (std::size_t n = 1; n < game.buildMenu.size(); ++n) {
@@ -99,14 +106,19 @@ TEST_F(PlayFieldTest, FramesOfAnUnchangedHotelLookLikeTheFirst) {
         window->RenderScene(false);
         const QImage drawn = window->Surface().Grab(), copied = window->Surface().Grab();
         ASSERT_EQ(drawn.size(), copied.size());
-        int largest = 0;
+        // At 1:1 the copy is exact; at a fractional scale a few pixels of thin lines may be sampled apart.
+        const bool fractional =
+            window->Surface().devicePixelRatio() != std::floor(window->Surface().devicePixelRatio());
+        long unlike = 0;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x) {
                 const QColor a = drawn.pixelColor(x, y), b = copied.pixelColor(x, y);
-                largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                    std::abs(a.blue() - b.blue())});
+                if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())}) > 2)
+                    ++unlike;
             }
-        EXPECT_LE(largest, 2) << "at " << game.state.gameHour << ":00";
+        EXPECT_LE(unlike, fractional ? drawn.width() * drawn.height() / 500 : 0)
+            << "pixels unlike at " << game.state.gameHour << ":00";
         game.state.gameHour = 12;
     }
     game.viewColumn = -1;
@@ -120,9 +132,63 @@ TEST_F(PlayFieldTest, FramesOfAnUnchangedHotelLookLikeTheFirst) {
     EXPECT_EQ(Pixel(cell), after);
 }
 
+// On a scaled desktop (the suite runs once more with QT_SCALE_FACTOR 2 and 1.5) the field is laid out in
+// window pixels: the money still ends at 160, and its glyphs stand as tall as at 1:1, not half as tall.
+TEST_F(PlayFieldTest, TheBarsTextKeepsItsPlaceAndSizeOnAScaledScreen) {
+    const double ratio = window->Surface().devicePixelRatio();
+    if (const char* scale = std::getenv("QT_SCALE_FACTOR")) EXPECT_DOUBLE_EQ(ratio, std::atof(scale));
+    const QImage frame = window->Surface().Grab();
+    int rightmost = 0, top = frame.height(), bottom = 0;
+    for (int y = static_cast<int>(116 * ratio); y <= static_cast<int>(134 * ratio); ++y)
+        for (int x = static_cast<int>(10 * ratio); x < static_cast<int>(180 * ratio); ++x)
+            if (frame.pixelColor(x, y).lightness() < 100) {
+                rightmost = std::max(rightmost, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(rightmost / ratio, 152);
+    EXPECT_LE(rightmost / ratio, 160.5);
+    EXPECT_GE((bottom - top + 1) / ratio, 8) << "the money's glyphs are " << bottom - top + 1 << " device pixels tall";
+}
+
+// At night the shade darkens the scene, but rooms with their lights on glow: an occupied guest room and an
+// open leisure room are brighter than a free room and a locked one, in the frame drawn room by room and in
+// the copied frames after it.
+TEST_F(PlayFieldTest, AtNightTheLitRoomsGlow) {
+    game.grid.SetRoomCode(1, 2, kSingleRoom);
+    game.grid.occupiedGrid(1, 2) = -1;
+    game.grid.SetRoomCode(1, 3, kSingleRoom);
+    game.grid.SetRoomCode(1, 4, kKiosk);
+    game.grid.SetRoomCode(1, 5, kKiosk);
+    game.grid.lockedGrid(1, 5) = -1;
+    game.state.gameHour = 23;
+    window->RenderScene(false);
+    const auto lightness = [&](const QImage& frame, int column) {
+        long sum = 0;
+        const QPoint centre = CellCentre(1, column);
+        const double ratio = window->Surface().devicePixelRatio();
+        for (int dy = -15; dy <= 15; dy += 3)
+            for (int dx = -50; dx <= 50; dx += 5)
+                sum += frame
+                           .pixelColor(QPoint(static_cast<int>((centre.x() + dx) * ratio),
+                                              static_cast<int>((centre.y() + dy) * ratio)))
+                           .lightness();
+        return sum;
+    };
+    for (int n = 0; n < 3; ++n) {
+        const QImage frame = window->Surface().Grab();
+        EXPECT_GT(lightness(frame, 2), lightness(frame, 3) * 13 / 10) << "the occupied room, frame " << n;
+        EXPECT_GT(lightness(frame, 4), lightness(frame, 5) * 13 / 10) << "the open kiosk, frame " << n;
+    }
+}
+
 TEST_F(PlayFieldTest, AClickOnARoomOpensItsInformationAndAClickOnAirClosesIt) {
     QTest::mouseClick(Field(), Qt::LeftButton, {}, CellCentre(0, 2));
     EXPECT_FALSE(game.infoSubject.empty());
+    // The panel's lines are a whole line of the font apart: descenders never touch the next line's capitals.
+    ASSERT_NE(window->Bar().Panel(), nullptr);
+    EXPECT_EQ(window->Bar().Panel()->lineHeight, window->Surface().Graphics().fontBase.LineHeight());
+    EXPECT_GT(window->Bar().Panel()->lineHeight, window->Surface().Graphics().fontBase.ascent);
     QTest::mouseClick(Field(), Qt::LeftButton, {}, CellCentre(7, 3));
     EXPECT_TRUE(game.infoSubject.empty());
 }
@@ -200,6 +266,28 @@ TEST_F(PlayFieldTest, ANewHotelDuringTheFadeWins) {
     QTest::qWait(300); // the fade's timer must not bring the grey back
     EXPECT_FALSE(window->Surface().GameOverRunning());
     EXPECT_EQ(Pixel(CellCentre(7, 3)), QColor(kSkyRed, kSkyGreen, kSkyBlue));
+}
+
+// The game restores the last hotel before its main window first shows; the field is laid out when the window
+// is, so the first frame the player sees must be the hotel at the field's real size, not a layout made for
+// the hidden window.
+TEST(PlayFieldStartTest, AHotelRestoredBeforeTheWindowShowsIsDrawnAtTheFieldsSize) {
+    if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X server";
+    testing::WindowedGame shown;
+    ASSERT_EQ(shown.Prepare(QSize(1000, 640)), "");
+    Game& game = shown.game;
+    game.state.hotelName = "Haus Test";
+    game.state.hotelChain = 1;
+    game.state.difficulty = 1;
+    NewHotel(game); // draws while the window is hidden
+    ASSERT_EQ(shown.Show(QSize(1000, 640)), "");
+    PlayFieldSurfaceWindow& surface = shown.window->Surface();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    const QImage first = surface.Grab();
+    shown.window->RenderScene(false);
+    const QImage composedNow = surface.Grab();
+    ASSERT_EQ(first.size(), composedNow.size());
+    EXPECT_TRUE(first == composedNow) << "the first frame shows a layout made for another size";
 }
 
 } // namespace

@@ -18,17 +18,27 @@ WindowedGame::~WindowedGame() {
     if (window) window->Surface().Release();
 }
 
-std::string WindowedGame::Show(QSize size) {
+std::string WindowedGame::Prepare(QSize size) {
     window = std::make_unique<FrmSpielfeld>(game, opener, [] { return false; });
     frontend.SetMainWindow(window.get());
     window->resize(size);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return "the main window was not shown";
     std::string error;
     PlayFieldSurfaceWindow& surface = window->Surface();
+    surface.create();
     if (!surface.InitOpenGL(error)) return error;
-    if (!surface.MakeCurrentForLoading() || !LoadGraphics(game, surface.Graphics())) return "no pictures";
+    if (!surface.MakeCurrentForLoading() || !LoadGraphics(game, surface.Graphics(), surface.devicePixelRatio()))
+        return "no pictures";
     game.session.glReady = true;
+    return "";
+}
+
+std::string WindowedGame::Show(QSize size) {
+    if (!window) {
+        const std::string error = Prepare(size);
+        if (!error.empty()) return error;
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return "the main window was not shown";
     return "";
 }
 

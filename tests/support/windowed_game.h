@@ -28,8 +28,10 @@ struct WindowedGame {
 
     WindowedGame();
     ~WindowedGame();
-    // Shows the main window at this size with the drawing surface set up and the pictures loaded; the reason
-    // when that fails.
+    // In the game's own order: the main window loaded at this size but hidden, its drawing surface set up and
+    // the pictures loaded; the reason when that fails.
+    std::string Prepare(QSize size);
+    // Prepares the window (unless that was done) and shows it; the reason when that fails.
     std::string Show(QSize size);
 };
 

@@ -104,6 +104,21 @@ TEST_F(LogWindowTest, ShowsTheRowsWithTheirPicturesAndTheCount) {
     EXPECT_EQ(game.state.speedLevel, 0);
 }
 
+// A long entry wraps in the event column at the window's first size instead of being cut short.
+TEST_F(LogWindowTest, ALongEntryIsShownWhole) {
+    const std::string text = "Der Nahrungsmittel-LKW ist angekommen und hat 12.000 Einheiten Getränke, 8.000 Einheiten "
+                             "Fleisch, 6.000 Einheiten Gemüse und 4.000 Einheiten Süßwaren in das Lager gebracht.";
+    AddLogEntryStamped(game, text, "05.03.2024 11:00", 8);
+    QTreeView* list = Open().findChild<QTreeView*>("lstLogfile");
+    ASSERT_NE(list, nullptr);
+    const QModelIndex index = list->model()->index(0, 1);
+    const QRect cell = list->visualRect(index);
+    ASSERT_GT(cell.width(), 0);
+    const QRect needed =
+        list->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 8, 1000), Qt::TextWordWrap, ToQt(text));
+    EXPECT_GE(cell.height(), needed.height()) << "the row is " << cell.height() << " pixels high";
+}
+
 TEST_F(LogWindowTest, OpensWithTheNewestRowInSightAndTheTrimSettingUnclicked) {
     game.settings.killLog = -1;
     AddNumbered(100);

@@ -15,7 +15,9 @@
 
 #include "base/message_style.h"
 #include "core/speed.h"
+#include "hotel/build_mode.h"
 #include "mainwindow/window_opener.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -65,6 +67,20 @@ protected:
     }
     static QString ToQtCaption(const std::string& text) { return QString::fromStdString(text); }
 };
+
+// A name comes from the player or a savegame: it is shown letter for letter, never read as markup (an
+// <img> in it would make the label load a file).
+TEST_F(MainWindowTest, TheHotelsNameIsShownAsWrittenNeverAsMarkup) {
+    t.Found(1, 1, "Grand <b>Hotel</b> <img src=\"/etc/passwd\">");
+    window.UpdateTitle();
+    auto* panel = testing::FindChild<QLabel>(&window, "HotelNamePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(panel->text(), "Grand <b>Hotel</b> <img src=\"/etc/passwd\">");
+    // No label of the window reads its text as markup.
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
 
 TEST_F(MainWindowTest, WithoutAHotelTheTitleSaysSoAndOnlyTheAlwaysUsableCommandsWork) {
     EXPECT_EQ(window.windowTitle(), "Velmora [Kein Hotel geladen]");
@@ -150,6 +166,21 @@ TEST_F(MainWindowTest, BuildMenuAndDemolishKeysWaitForTheCheckInToEnd) {
     Type("r");
     EXPECT_TRUE(QTest::qWaitFor([&] { return BuildMenu()->isVisible(); }, 2000));
     BuildMenu()->close();
+}
+
+// At the window's first size the longest status texts are shown whole, beside every panel of the bar.
+TEST_F(MainWindowTest, TheStatusTextsFitAtTheFirstWindowSize) {
+    ASSERT_EQ(window.size(), QSize(1024, 720));
+    auto* label = testing::FindChild<QLabel>(&window, "StatusText");
+    ASSERT_NE(label, nullptr);
+    for (const std::string& text : {kDemolishModeStatus, kBuildModeStatus}) {
+        window.SetStatusText(text);
+        QCoreApplication::processEvents();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << text;
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << text;
+    }
 }
 
 TEST_F(MainWindowTest, ShortcutsGiveTheirMenuCommands) {

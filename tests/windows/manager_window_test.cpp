@@ -3,10 +3,11 @@
 #include "guidance/manager_window.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,12 @@
 #include <vector>
 
 #include "base/message_style.h"
+#include "core/mishaps.h"
+#include "core/tick.h"
 #include "guidance/mini_button_widget.h"
+#include "guidance/tutorial.h"
 #include "mainwindow/window_support_qt.h"
+#include "shell/startup_sequence.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -65,7 +70,7 @@ TEST_F(ManagerWindowTest, ShowsEachFaceAndButtonMode) {
         SCOPED_TRACE(c.picture);
         manager->ShowManager("Erste Zeile\r\nZweite Zeile", c.mood, c.button, c.showExit);
         EXPECT_TRUE(manager->isVisible());
-        EXPECT_EQ(Find<QPlainTextEdit>("txtInfotext")->toPlainText(), "Erste Zeile\nZweite Zeile");
+        EXPECT_EQ(Find<QTextEdit>("txtInfotext")->toPlainText(), "Erste Zeile\nZweite Zeile");
         const QLabel* face = Find<QLabel>("imgManager");
         EXPECT_EQ(face->pixmap().toImage(), GamePicture(t.game, c.picture).toImage());
         EXPECT_EQ(Find<QPushButton>("cmdWeiter")->isEnabled(), c.button != ManagerButton::Locked);
@@ -79,7 +84,32 @@ TEST_F(ManagerWindowTest, TheFaceIsCentredVerticallyWithEqualMarginsAndTheTextSt
     const QRect face = Find<QLabel>("imgManager")->geometry();
     EXPECT_EQ(face.top(), (manager->height() - face.height()) / 2);
     EXPECT_EQ(face.left(), face.top());
-    EXPECT_EQ(Find<QPlainTextEdit>("txtInfotext")->geometry().top(), face.top());
+    EXPECT_EQ(Find<QTextEdit>("txtInfotext")->geometry().top(), face.top());
+}
+
+// The tutorial is the first thing a new player reads: every text the game gives the manager stands whole in
+// his window at 1:1, without a scroll bar, in a face no smaller than 9 pixels, above the row of buttons.
+TEST_F(ManagerWindowTest, EveryTextTheGameGivesHimStandsWholeWithoutScrolling) {
+    std::vector<std::string> texts{FirstStartGreeting(), FirstMishapHint(), TaxForecastText(1234567, 12, 31, 12, 4)};
+    for (int step = kTutorialFirstStep; step < kTutorialEndStep; ++step)
+        texts.push_back(TutorialStepPage(step).text);
+    // Step 4 with the reminder of the rooms still to build: the longest text of all.
+    texts.push_back(TutorialStepPage(kTutorialPlaceSingleRoomsStep).text +
+                    "\r\n\r\nBitte baue noch 2 normale Einzelzimmer.");
+    for (const int balance : {-2, -1, 1, 2})
+        texts.push_back(RoomBalanceWarningText(balance, 4));
+
+    auto* box = Find<QTextEdit>("txtInfotext");
+    for (const std::string& text : texts) {
+        ASSERT_FALSE(text.empty());
+        manager->ShowManager(text, ManagerMood::Happy, ManagerButton::NextStep, true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << text;
+        EXPECT_GE(box->font().pixelSize(), 9) << text;
+    }
+    for (const char* button : {"cmdWeiter", "cmdTutExit", "cmdMini"})
+        EXPECT_FALSE(box->geometry().intersects(Find<QWidget>(button)->geometry())) << button;
 }
 
 TEST_F(ManagerWindowTest, WeiterClickedInEachMode) {
@@ -119,7 +149,7 @@ TEST_F(ManagerWindowTest, TheTutorialHookShowsTheNextTextInTheSameWindow) {
     manager->ShowManager("Schritt 7", ManagerMood::Happy, ManagerButton::NextStep, true);
     QTest::mouseClick(Find<QPushButton>("cmdWeiter"), Qt::LeftButton);
     EXPECT_TRUE(manager->isVisible());
-    EXPECT_EQ(Find<QPlainTextEdit>("txtInfotext")->toPlainText(), "Schritt 8");
+    EXPECT_EQ(Find<QTextEdit>("txtInfotext")->toPlainText(), "Schritt 8");
     EXPECT_EQ(closedCount, 0);
 }
 

@@ -102,7 +102,12 @@ protected:
         QLineEdit* box = Find<QLineEdit>("txtName");
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, name);
+        TypeText(box, name);
+    }
+    // Key by key, also letters beyond ASCII, as a German keyboard sends them.
+    static void TypeText(QWidget* box, const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
     bool DialogGone() {
         return QTest::qWaitFor([&] { return dialog.isNull(); }, 2000);
@@ -145,6 +150,31 @@ TEST_F(FileDialogTest, SavingWritesTheSavegameAndItsPreviewAndOpeningListsThem) 
     EXPECT_EQ(preview.size(), QSize(200, 206)); // the hotel's minimap, twice its size
     ClickEntry(1);
     EXPECT_EQ(Find<QLabel>("imgPreview")->pixmap().size(), QSize(200, 206)); // "nomap.png" stands in
+}
+
+// Only the characters a file name cannot hold are replaced; umlauts and every other letter of a hotel's
+// name stay, on disk and in the list.
+TEST_F(FileDialogTest, UmlautsStayInTheNameOnDiskAndInTheList) {
+    t.game.state.hotelName = PadHotelName("Sonnenblüte");
+    t.game.settings.lastSavegameFile.clear();
+    Open(FileDialogMode::Save);
+    QLineEdit* box = Find<QLineEdit>("txtName");
+    EXPECT_EQ(box->text(), "Sonnenblüte");
+    box->setFocus();
+    box->end(false);
+    TypeText(box, " Tag 20");
+    QTest::mouseClick(Find<QPushButton>("cmdOpen"), Qt::LeftButton);
+    ASSERT_TRUE(DialogGone());
+    EXPECT_TRUE(folder.Exists("Sonnenblüte Tag 20.sav"));
+
+    Open(FileDialogMode::Save);
+    EXPECT_EQ(Find<QLineEdit>("txtName")->text(), "Sonnenblüte Tag 20"); // the last savegame's name
+    TypeName("Café Größe ½ Été");
+    QTest::mouseClick(Find<QPushButton>("cmdOpen"), Qt::LeftButton);
+    ASSERT_TRUE(DialogGone());
+    EXPECT_TRUE(folder.Exists("Café Größe ½ Été.sav"));
+    Open(FileDialogMode::Open);
+    EXPECT_EQ(ListedNames(List()), (std::vector<std::string>{"Café Größe ½ Été", "Sonnenblüte Tag 20"}));
 }
 
 TEST_F(FileDialogTest, ADoubleClickLoadsTheSavegameAndTheGameStaysPaused) {

@@ -1,9 +1,9 @@
 // The tutorial in frmManager on Qt's offscreen platform, with the game's screen being that window: real
 // clicks on "Weiter" and on the button that ends the tutorial, while the tutorial itself speaks through
 // the same window.
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -63,7 +63,7 @@ protected:
     static QString Shown(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
     void ExpectStepShown(int step) {
         EXPECT_TRUE(manager->isVisible());
-        EXPECT_EQ(Find<QPlainTextEdit>("txtInfotext")->toPlainText(), Shown(TutorialStepPage(step).text));
+        EXPECT_EQ(Find<QTextEdit>("txtInfotext")->toPlainText(), Shown(TutorialStepPage(step).text));
         EXPECT_EQ(Find<QPushButton>("cmdWeiter")->isEnabled(),
                   TutorialStepPage(step).button == ManagerButton::NextStep);
         EXPECT_TRUE(Find<QPushButton>("cmdTutExit")->isVisible());

@@ -34,11 +34,13 @@ MessageBoxLayout LayOutWhole(const MessageBoxMeasures& m) {
     return layout;
 }
 
-// The text shown through a window of the given height, with the scroll bar beside it.
+// The text shown through a window of the given height, with the scroll bar beside it. Below the buttons
+// stays the text's top margin: the screen's height goes to the text, not to a margin that grows with it.
 MessageBoxLayout LayOutScrolling(MessageBoxMeasures m, int viewHeight) {
     m.labelHeight = viewHeight;
     m.labelWidth += m.scrollBarWidth;
     MessageBoxLayout layout = LayOutWhole(m);
+    layout.clientHeight = layout.buttonTop + m.buttonHeight + m.labelTop;
     layout.scrolls = true;
     return layout;
 }

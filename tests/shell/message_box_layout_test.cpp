@@ -86,7 +86,7 @@ TEST(MessageBoxLayout, ButtonRowStaysInsideAndCentred) {
 }
 
 // A text too tall for the limit shows through the tallest window that keeps the box within it, with room
-// for the scroll bar; a text that fits is shown whole.
+// for the scroll bar and an ordinary margin below the buttons; a text that fits is shown whole.
 TEST(MessageBoxLayout, ATooTallTextScrollsInsideTheLimit) {
     for (bool icon : {false, true})
         for (int limit : {120, 300, 700}) {
@@ -96,17 +96,8 @@ TEST(MessageBoxLayout, ATooTallTextScrollsInsideTheLimit) {
             m.scrollBarWidth = 15;
             const MessageBoxLayout l = LayOutMessageBox(m);
             EXPECT_TRUE(l.scrolls);
-            EXPECT_LE(l.clientHeight, limit);
-            EXPECT_GT(LayOutMessageBox([&] {
-                          MessageBoxMeasures taller = m;
-                          taller.maxClientHeight = 0;
-                          taller.labelHeight = l.labelViewHeight + 1;
-                          taller.labelWidth += m.scrollBarWidth;
-                          return taller;
-                      }())
-                          .clientHeight,
-                      limit)
-                << "one pixel more would not fit";
+            EXPECT_EQ(l.clientHeight, limit) << "the tallest window that fits";
+            EXPECT_EQ(l.clientHeight, l.buttonTop + kButtonHeight + kMargin) << "a margin below the buttons, no more";
             EXPECT_EQ(l.labelViewWidth, 315);
             EXPECT_GE(l.clientWidth, l.labelLeft + l.labelViewWidth);
             EXPECT_GE(l.buttonTop, l.labelTop + l.labelViewHeight);

@@ -22,10 +22,11 @@ struct Session {
     // The player (closing question answered Yes) or the desktop (logging out) asked the program to end:
     // the main loop stops and the shutdown runs, saving as usual.
     bool endRequested = false;
-    bool abortedByError = false;   // the error prompt's "Abbrechen" ended the program
-    PendingProgram pendingProgram; // what the live update wants run after the exit
-    int tickDepth = 0;             // ticks running now (the check-in and the inspection nest them)
-    float twipsPerPixelX = 15;     // the screen's measure, as start-up found it
+    bool abortedByError = false;    // the error prompt's "Abbrechen" ended the program
+    PendingProgram pendingProgram;  // what the live update wants run after the exit
+    bool liveUpdateRunning = false; // a second live update must not start meanwhile
+    int tickDepth = 0;              // ticks running now (the check-in and the inspection nest them)
+    float twipsPerPixelX = 15;      // the screen's measure, as start-up found it
     float twipsPerPixelY = 15;
 };
 

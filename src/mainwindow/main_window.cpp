@@ -107,6 +107,8 @@ FrmSpielfeld::~FrmSpielfeld() = default;
 void FrmSpielfeld::CreateMenus() {
     for (const Menu& menu : kMenus) {
         QMenu* qmenu = menuBar()->addMenu(ToQt(menu.caption));
+        // What may be chosen can change while no command runs (a live update in progress).
+        connect(qmenu, &QMenu::aboutToShow, this, &FrmSpielfeld::RefreshCommandStates);
         for (int i = 0; i < menu.count; ++i) {
             const MenuEntry& entry = menu.entries[static_cast<std::size_t>(i)];
             QAction* action = qmenu->addAction(ToQt(entry.caption));
@@ -577,7 +579,8 @@ void FrmSpielfeld::RefreshCommandStates() {
     for (const MenuAction& entry : menuActions_) {
         const auto window = WindowOfMenu(entry.command);
         const bool available = !window || opener_.Available(*window);
-        entry.action->setEnabled(available && (gameCommandsEnabled_ || !MenuNeedsGame(entry.command)));
+        entry.action->setEnabled(commands_.MenuEnabled(entry.command) && available &&
+                                 (gameCommandsEnabled_ || !MenuNeedsGame(entry.command)));
     }
     for (int position = 1; position <= static_cast<int>(toolbarActions_.size()); ++position) {
         QAction* action = toolbarActions_[static_cast<std::size_t>(position - 1)];

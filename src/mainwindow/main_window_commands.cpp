@@ -156,6 +156,10 @@ bool ToolbarNeedsGame(int position) {
     return position != 1 && position != 2 && position != 15;
 }
 
+bool MainWindowCommands::MenuEnabled(MenuCommand command) const {
+    return command != MenuCommand::LiveUpdate || !game_.session.liveUpdateRunning;
+}
+
 bool MainWindowCommands::HelpAvailable() const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(game_.folders.programFolder / "Readme" / "_Readme.htm", ignored);
@@ -191,6 +195,7 @@ CommandResult MainWindowCommands::Menu(MenuCommand command) {
     case MenuCommand::SaveGame:
         return SaveRefused(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
     case MenuCommand::LiveUpdate:
+        if (!MenuEnabled(command)) return {};
         SetSpeed(game_, 0);
         return Open(GameWindow::LiveUpdate);
     case MenuCommand::Quit:

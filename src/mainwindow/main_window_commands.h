@@ -140,6 +140,8 @@ public:
     void SliderClicked();
     // Status bar panel 5, the sound configuration: the window, or the message that the sound system is off.
     CommandResult SoundPanelClicked(bool soundRunning);
+    // False for "Live-Update" while a live update runs: a second one would fetch into the same place.
+    bool MenuEnabled(MenuCommand command) const;
     // The "&Hilfe" entry is enabled while the manual exists.
     bool HelpAvailable() const;
 

@@ -48,6 +48,11 @@ std::string Readable(std::string_view body) {
 
 } // namespace
 
+std::string ConnectionNote(const HttpUrl& url) {
+    return url.secure ? "Die Verbindung ist verschlüsselt (HTTPS)."
+                      : "Die Verbindung ist nicht verschlüsselt (HTTP): Unterwegs kann der Text mitgelesen werden.";
+}
+
 bool EmailLooksValid(std::string_view email) {
     const std::size_t at = email.find('@');
     if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos) return false;
@@ -125,9 +130,10 @@ BugReportForm::SendOutcome BugReportForm::CmdSendClick(const BugReportFields& fi
         ShowResult(kResultServerError);
         return {};
     }
-    // Nothing leaves the machine before the player has seen all of it and agreed.
-    const std::string question = "Folgender Text wird an " + HostHeader(*url) + " gesendet:" + kLineBreak + kLineBreak +
-                                 Readable(body) + kLineBreak + kLineBreak + "Jetzt absenden?";
+    // Nothing leaves the machine before the player has seen all of it, and how it travels, and agreed.
+    const std::string question = "Folgender Text wird an " + HostHeader(*url) + " gesendet:" + kLineBreak +
+                                 ConnectionNote(*url) + kLineBreak + kLineBreak + Readable(body) + kLineBreak +
+                                 kLineBreak + "Jetzt absenden?";
     if (game_.frontend.ShowMessage(question, kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, kBugReportTitle) !=
         kResultYes)
         return {};

@@ -10,9 +10,11 @@ namespace velmora {
 
 class Game;
 class TcpSocketFactory;
+struct HttpUrl;
 
 inline constexpr const char* kBugReportTitle = "Bug-Report";
 inline constexpr const char* kBugReportServerSetting = "BugReportServer";
+// "host", "host:port" (plain HTTP) or "https://host[:port]".
 inline constexpr const char* kDefaultBugReportServer = "www.velmora-spiel.de";
 inline constexpr const char* kBugReportPath = "/velmora/bugreport.php";
 inline constexpr std::string_view kClientGreeting = "VELMORA"; // the script's first line, 7 characters
@@ -41,6 +43,8 @@ struct SystemFacts {
 };
 
 bool EmailLooksValid(std::string_view email);
+// The line of the question before sending that says whether the report travels encrypted.
+std::string ConnectionNote(const HttpUrl& url);
 // The report as it is sent, in Windows-1252, lines ended by LF; CR LF inside the message becomes CR.
 std::string BugReportBody(const Game& game, const BugReportFields& fields, const SystemFacts& facts);
 

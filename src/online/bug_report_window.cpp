@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -16,12 +17,15 @@ namespace {
 
 constexpr const char* kWindowName = "frmBugreport";
 constexpr int kTextWidth = 420;
+constexpr int kMessageLines = 4;
 
 QLabel* Note(const char* text, const char* name) {
     auto* label = PlainLabel(QString::fromUtf8(text));
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setFixedWidth(kTextWidth);
+    // Its wrapped lines are the least it needs: a window made smaller would cut them or lay them over the boxes.
+    label->setMinimumHeight(label->heightForWidth(kTextWidth));
     return label;
 }
 
@@ -45,7 +49,11 @@ void FrmBugreport::BuildControls() {
     txtNachricht_ = new QPlainTextEdit;
     txtNachricht_->setObjectName("txtNachricht");
     txtNachricht_->setTabChangesFocus(true);
-    txtNachricht_->setMinimumHeight(140);
+    // A few lines at least; the box grows with the window. Any more would push the window past a small
+    // (or doubly scaled) screen, and its window manager would squeeze the controls over each other.
+    txtNachricht_->setMinimumHeight(txtNachricht_->fontMetrics().lineSpacing() * kMessageLines +
+                                    2 * txtNachricht_->frameWidth() +
+                                    static_cast<int>(2 * txtNachricht_->document()->documentMargin()));
 
     auto* fields = new QFormLayout;
     fields->addRow("Name:", txtName_);
@@ -71,12 +79,14 @@ void FrmBugreport::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Note(kBugReportDescription, "lblDescription"));
     layout->addWidget(PlainLabel("Formular:"));
-    layout->addLayout(fields);
+    layout->addLayout(fields, 1);
     layout->addWidget(Note(kDisclaimer, "lblDisclaimer"));
     layout->addLayout(buttons);
 }
 
 void FrmBugreport::ShowBugReport() {
+    // Sized by its wrapped texts before it is placed, so that it is placed where all of it fits.
+    if (!isVisible()) adjustSize();
     ShowWindow();
     (txtName_->text().isEmpty() ? static_cast<QWidget*>(txtName_) : txtNachricht_)->setFocus();
 }

@@ -39,17 +39,19 @@ std::optional<Ed25519KeyPair> NewKeyPair() {
     return pair;
 }
 
-std::optional<std::string> SignArchive(std::string_view unsignedArchive, std::string_view secretHex) {
+std::optional<std::string> SignArchive(std::string_view unsignedArchive, std::string_view manifestText,
+                                       std::string_view secretHex) {
     const auto archive = UnsignedArchive(unsignedArchive);
     auto secret = ParseSecret(secretHex);
     if (!Ready() || !archive || !secret) return std::nullopt;
+    const std::string message = SignedMessage(manifestText, *archive);
     Ed25519Signature signature{};
     const int result =
-        crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(archive->data()),
-                             archive->size(), reinterpret_cast<const unsigned char*>(secret->data()));
+        crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(message.data()),
+                             message.size(), reinterpret_cast<const unsigned char*>(secret->data()));
     sodium_memzero(secret->data(), secret->size());
     if (result != 0) return std::nullopt;
-    return AttachSignature(*archive, signature);
+    return AttachSignature(*archive, manifestText, signature);
 }
 
 } // namespace velmora

@@ -20,7 +20,8 @@ struct Ed25519KeyPair {
 };
 
 std::optional<Ed25519KeyPair> NewKeyPair();
-// Signs an archive that carries no comment; nothing for a bad key or archive.
-std::optional<std::string> SignArchive(std::string_view unsignedArchive, std::string_view secretHex);
+// Signs an archive that carries no comment together with its manifest's text; nothing for a bad key or archive.
+std::optional<std::string> SignArchive(std::string_view unsignedArchive, std::string_view manifestText,
+                                       std::string_view secretHex);
 
 } // namespace velmora

@@ -40,12 +40,14 @@ bool HttpDownload::DoDownload(std::string_view url, const fs::path& destination)
 void HttpDownload::Connect(const HttpUrl& url) {
     url_ = url;
     parser_ = HttpResponseParser();
+    file_.close();
     connected_ = false;
     gotBytes_ = false;
     received_ = 0;
+    windowBytes_ = 0;
     lastActivity_ = clock_.TickCount();
     socket_.Close();
-    socket_.Connect(url_.host, url_.port);
+    socket_.Connect(url_.host, url_.port, url_.secure);
 }
 
 void HttpDownload::AbortDownload() {
@@ -65,6 +67,15 @@ void HttpDownload::CheckTimeouts() {
         Fail("Der Server nimmt keine Verbindung an.");
     else if (connected_ && Since(lastActivity_) > limits_.idleMs)
         Fail("Der Server antwortet nicht.");
+    else if (gotBytes_ && Since(windowStart_) >= limits_.rateWindowMs) {
+        // A server that sends a byte now and then is as good as a silent one.
+        if (windowBytes_ < limits_.minBytesPerWindow) {
+            Fail("Der Server sendet zu langsam.");
+            return;
+        }
+        windowStart_ = clock_.TickCount();
+        windowBytes_ = 0;
+    }
 }
 
 void HttpDownload::OnConnected() {
@@ -78,19 +89,39 @@ void HttpDownload::OnConnected() {
 void HttpDownload::OnData(std::string_view data) {
     if (finished_ || Error()) return;
     lastActivity_ = clock_.TickCount();
+    if (!gotBytes_) windowStart_ = lastActivity_;
     gotBytes_ = true;
+    windowBytes_ += static_cast<int64_t>(data.size());
     const bool hadHeader = parser_.HeaderDone();
-    const std::string body = parser_.Feed(data);
+    std::string body = parser_.Feed(data);
     if (parser_.Failed()) {
         Fail(parser_.Error());
         return;
     }
-    if (!hadHeader && parser_.HasHeader() && parser_.Header().location) {
-        FollowRedirect(*parser_.Header().location);
-        return;
+    if (!hadHeader && parser_.HasHeader()) {
+        const HttpHeader& header = parser_.Header();
+        if (header.location) {
+            FollowRedirect(*header.location);
+            return;
+        }
+        // An error page is no file.
+        if (!StatusIsSuccess(header.status)) {
+            Fail("Der Server antwortet mit \"" + header.statusLine + "\".");
+            return;
+        }
     }
-    if (parser_.HeaderDone() && !body.empty() && !Store(body)) return;
-    // A chunked body can end before the server closes; Progress still reports it.
+    if (parser_.HeaderDone() && !body.empty() && !Store(std::move(body))) return;
+    // The answer is complete: nothing more is waited for, even when the server keeps the connection open.
+    if (parser_.HeaderDone() && BodyComplete()) {
+        socket_.Close();
+        Finish();
+    }
+}
+
+bool HttpDownload::BodyComplete() const {
+    const HttpHeader& header = parser_.Header();
+    if (header.chunked) return parser_.BodyComplete();
+    return header.contentLength > 0 && received_ >= header.contentLength;
 }
 
 bool HttpDownload::FollowRedirect(const std::string& location) {
@@ -103,6 +134,10 @@ bool HttpDownload::FollowRedirect(const std::string& location) {
         Fail("Der Server leitet zu oft um.");
         return false;
     }
+    if (url_.secure && !next->secure) {
+        Fail("Der Server leitet von einer verschlüsselten auf eine unverschlüsselte Verbindung um.");
+        return false;
+    }
     if (!visited_.insert(UrlText(*next)).second) {
         Fail("Der Server leitet im Kreis um.");
         return false;
@@ -111,12 +146,17 @@ bool HttpDownload::FollowRedirect(const std::string& location) {
     return true;
 }
 
-bool HttpDownload::Store(const std::string& body) {
+bool HttpDownload::Store(std::string body) {
+    // Bytes beyond the announced length belong to no file.
+    const int64_t length = parser_.Header().contentLength;
+    if (!parser_.Header().chunked && length > 0 && received_ + static_cast<int64_t>(body.size()) > length)
+        body.resize(static_cast<std::size_t>(length - received_));
     if (received_ + static_cast<int64_t>(body.size()) > limits_.maxBytes) {
         Fail("Die Datei ist zu groß.");
         return false;
     }
-    if (!file_.is_open()) file_.open(destination_, std::ios::binary | std::ios::app);
+    // Always a fresh file: whatever lay there before is never appended to.
+    if (!file_.is_open()) file_.open(destination_, std::ios::binary | std::ios::trunc);
     file_.write(body.data(), static_cast<std::streamsize>(body.size()));
     if (!file_) {
         Fail("Die Datei konnte nicht geschrieben werden.");

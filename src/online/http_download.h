@@ -1,7 +1,9 @@
-// One file fetched over HTTP into a local file: the live update's download. It reports its course through
-// three callbacks (the request went out, a piece of body was stored, the server closed) and an error flag
-// that the waiting caller watches. Redirects are followed a few times, never in a circle; a server that
-// stops answering is given up after a while; a body cut short is an error, not a file.
+// One file fetched over HTTP or HTTPS into a fresh local file: the live update's download. It reports its
+// course through three callbacks (the request went out, a piece of body was stored, the download ended) and
+// an error flag that the waiting caller watches. Redirects are followed a few times, never in a circle and
+// never from HTTPS to plain HTTP; a server that stops answering, or drips its answer too slowly, is given up;
+// an answer other than 2xx and a body cut short are errors, not files. The download ends as soon as the
+// announced length has arrived, whether or not the server closes the connection.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,9 @@ struct DownloadLimits {
     uint32_t connectMs = 15000; // until the server has accepted the connection
     uint32_t idleMs = 20000;    // without a single byte from the server
     uint32_t totalMs = 600000;  // for the whole download
+    // The least a server must send in each such span once it has begun to answer.
+    uint32_t rateWindowMs = 10000;
+    int64_t minBytesPerWindow = 1024;
     int maxRedirects = 5;
     int64_t maxBytes = int64_t{64} << 20; // an update archive is far smaller
 };
@@ -38,7 +43,7 @@ public:
     std::function<void()> onStart;
     // Bytes of body stored so far, and the announced length (0 when none was announced).
     std::function<void(int64_t received, int64_t total)> onProgress;
-    // Once per download, when the server has closed the connection, also after an error.
+    // Once per download: the whole body has arrived or the server has closed the connection.
     std::function<void()> onFinished;
 
     // Starts a download; false (with Error()) when the URL cannot be fetched. An existing destination is
@@ -61,7 +66,8 @@ public:
 private:
     void Connect(const HttpUrl& url);
     bool FollowRedirect(const std::string& location);
-    bool Store(const std::string& body);
+    bool Store(std::string body);
+    bool BodyComplete() const;
     void Fail(std::string text);
     void Finish();
     uint32_t Since(uint32_t moment) const;
@@ -81,6 +87,8 @@ private:
     int64_t received_ = 0;
     uint32_t started_ = 0;
     uint32_t lastActivity_ = 0;
+    uint32_t windowStart_ = 0;
+    int64_t windowBytes_ = 0;
     std::string errorText_;
 };
 

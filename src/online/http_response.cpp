@@ -15,6 +15,8 @@ constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 constexpr std::string_view kLineEnd = "\r\n";
 // A chunk size line is a handful of hex digits; anything much longer is not one.
 constexpr std::size_t kMaxChunkLine = 1024;
+// A status line longer than this is shortened for the log.
+constexpr std::size_t kMaxStatusLine = 120;
 // Sizes beyond this are refused rather than overflowing a counter.
 constexpr int64_t kMaxLength = int64_t{1} << 50;
 
@@ -38,6 +40,13 @@ std::optional<uint64_t> ChunkSize(std::string_view line) {
         size > static_cast<uint64_t>(kMaxLength))
         return std::nullopt;
     return size;
+}
+
+std::string PrintableLine(std::string_view line) {
+    std::string text;
+    for (char c : line.substr(0, kMaxStatusLine))
+        text += (c >= ' ' && c < 127) ? c : '?';
+    return text;
 }
 
 } // namespace
@@ -65,6 +74,7 @@ void HttpResponseParser::ReadHeader(std::string_view header) {
         lineStart = lineEnd + kLineEnd.size();
         if (first) {
             first = false;
+            header_.statusLine = PrintableLine(line);
             const std::size_t blank = line.find(' ');
             if (blank != std::string_view::npos) header_.status = static_cast<int>(LeadingNumber(line.substr(blank)));
             continue;

@@ -12,6 +12,9 @@ namespace velmora {
 
 struct HttpHeader {
     int status = 0;
+    // The first line as the server sent it ("HTTP/1.1 404 Not Found"), cut to a length fit for the log and
+    // with anything unprintable replaced.
+    std::string statusLine;
     // The value of a "Location" header (exactly that name, any case); "Content-Location" is not one.
     std::optional<std::string> location;
     // From "Content-Length: " spelt that way; 0 when the server named none.
@@ -52,6 +55,11 @@ private:
     uint64_t chunkLeft_ = 0;
     std::string error_;
 };
+
+// A status of 200 … 299: the answer carries what was asked for.
+inline bool StatusIsSuccess(int status) {
+    return status >= 200 && status <= 299;
+}
 
 // The header ends with an empty line: the position just after it, or nothing yet.
 std::optional<std::size_t> HeaderEnd(std::string_view data);

@@ -9,7 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kScheme = "http://";
+constexpr std::string_view kHttp = "http://";
+constexpr std::string_view kHttps = "https://";
 
 bool HostCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
@@ -21,6 +22,25 @@ bool PathCharacter(char c) {
     return c > ' ' && c < 127;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+// Takes a leading "http://" or "https://" off the text; nothing when it starts with another scheme.
+std::optional<bool> TakeScheme(std::string_view& text) {
+    if (StartsWithIgnoringCase(text, kHttps)) {
+        text.remove_prefix(kHttps.size());
+        return true;
+    }
+    if (StartsWithIgnoringCase(text, kHttp)) {
+        text.remove_prefix(kHttp.size());
+        return false;
+    }
+    const std::size_t scheme = text.find("://");
+    if (scheme != std::string_view::npos && text.find('/') > scheme) return std::nullopt;
+    return false;
+}
+
 std::optional<uint16_t> ParsePort(std::string_view text) {
     int port = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
@@ -29,8 +49,10 @@ std::optional<uint16_t> ParsePort(std::string_view text) {
 }
 
 // "host" or "host:port".
-std::optional<HttpUrl> ParseAuthority(std::string_view authority) {
+std::optional<HttpUrl> ParseAuthority(std::string_view authority, bool secure) {
     HttpUrl url;
+    url.secure = secure;
+    url.port = secure ? kHttpsPort : kHttpPort;
     const std::size_t colon = authority.find(':');
     std::string_view host = authority.substr(0, colon);
     if (colon != std::string_view::npos) {
@@ -43,15 +65,17 @@ std::optional<HttpUrl> ParseAuthority(std::string_view authority) {
     return url;
 }
 
+std::string_view SchemeOf(const HttpUrl& url) {
+    return url.secure ? kHttps : kHttp;
+}
+
 } // namespace
 
 std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
-    if (url.size() >= kScheme.size() && EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme))
-        url.remove_prefix(kScheme.size());
-    else if (url.find("://") != std::string_view::npos)
-        return std::nullopt;
+    const auto secure = TakeScheme(url);
+    if (!secure) return std::nullopt;
     const std::size_t slash = url.find('/');
-    auto parsed = ParseAuthority(url.substr(0, slash));
+    auto parsed = ParseAuthority(url.substr(0, slash), *secure);
     if (!parsed) return std::nullopt;
     if (slash != std::string_view::npos) parsed->path = std::string(url.substr(slash));
     if (!std::all_of(parsed->path.begin(), parsed->path.end(), PathCharacter)) return std::nullopt;
@@ -59,24 +83,31 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
 }
 
 std::string HostHeader(const HttpUrl& url) {
-    return url.port == 80 ? url.host : url.host + ":" + std::to_string(url.port);
+    const uint16_t own = url.secure ? kHttpsPort : kHttpPort;
+    return url.port == own ? url.host : url.host + ":" + std::to_string(url.port);
 }
 
 std::string UrlText(const HttpUrl& url) {
-    return std::string(kScheme) + HostHeader(url) + url.path;
+    return std::string(SchemeOf(url)) + HostHeader(url) + url.path;
 }
 
 std::optional<HttpUrl> ResolveLocation(const HttpUrl& current, std::string_view location) {
     location = TrimView(location, " \t");
-    if (location.find("//") != std::string_view::npos) return ParseHttpUrl(location);
+    if (StartsWithIgnoringCase(location, kHttp) || StartsWithIgnoringCase(location, kHttps))
+        return ParseHttpUrl(location);
+    if (location.starts_with("//"))
+        return ParseHttpUrl(std::string(SchemeOf(current)) + std::string(location.substr(2)));
     // A path given with its leading slash must not end up with two.
     while (!location.empty() && location.front() == '/')
         location.remove_prefix(1);
-    return ParseHttpUrl(std::string(kScheme) + HostHeader(current) + "/" + std::string(location));
+    return ParseHttpUrl(std::string(SchemeOf(current)) + HostHeader(current) + "/" + std::string(location));
 }
 
 std::optional<HttpUrl> ServerUrl(std::string_view server, std::string_view path) {
-    auto url = ParseAuthority(TrimView(server, " \t"));
+    server = TrimView(server, " \t");
+    const auto secure = TakeScheme(server);
+    if (!secure) return std::nullopt;
+    auto url = ParseAuthority(server, *secure);
     if (!url) return std::nullopt;
     url->path = std::string(path.empty() ? "/" : path);
     if (url->path.front() != '/' || !std::all_of(url->path.begin(), url->path.end(), PathCharacter))

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "base/cp1252.h"
 #include "base/message_style.h"
@@ -66,9 +67,16 @@ std::vector<std::string> VersionArguments(const Game& game) {
     return arguments;
 }
 
+// What a server's archive came to when it was not good.
+struct Refusal {
+    std::string error;    // German
+    bool current = false; // signed and sound, only not newer than what runs
+};
+
 class Downloader {
 public:
-    Downloader(Game& game, LiveUpdatePorts& ports, bool player) : game_(game), ports_(ports), player_(player) {}
+    Downloader(Game& game, LiveUpdatePorts& ports, bool player, const DownloadLimits& limits)
+        : game_(game), ports_(ports), player_(player), limits_(limits) {}
 
     // DownloadLiveupdate: true once a signed archive is unpacked and the updater is ready to run.
     bool Run() {
@@ -86,27 +94,45 @@ private:
             ports_.screen.ShowConnect("Verbinde mit " + host + "... Drücke ESC, um abzubrechen.");
             if (Fetch(host, server.path, failure)) return true;
             if (ports_.screen.Aborted()) return false;
-            if (!player_)
+            // Our own archive for the running version: there is nothing newer, a mirror would not know better.
+            if (refusal_ && refusal_->current) break;
+            // A refused archive has had its line in the log already.
+            if (!player_ && failure != kRefused)
                 Log(game_, "  > " + host + " antwortet nicht." + (failure.empty() ? "" : " (" + failure + ")"));
             LetEventsRun(game_, kBetweenServersMs);
             if (ports_.screen.Aborted()) return false;
         }
-        if (player_)
-            game_.frontend.ShowMessage(failure == kUnsigned ? kUnsignedMessage
-                                                            : "Der Update-Server konnte nicht kontaktiert werden.",
-                                       kStyleCritical, kUpdateTitle);
+        if (player_) TellPlayer();
         return false;
+    }
+
+    // When the last server offered an archive, why it was refused; else that no server could be reached.
+    void TellPlayer() {
+        if (!refusal_) {
+            game_.frontend.ShowMessage("Der Update-Server konnte nicht kontaktiert werden.", kStyleCritical,
+                                       kUpdateTitle);
+            return;
+        }
+        if (refusal_->current) {
+            game_.frontend.ShowMessage("Es gibt keine neuere Version. Velmora " + VersionText() +
+                                           " ist auf dem neuesten Stand.",
+                                       kStyleInformation, "Live-Update");
+            return;
+        }
+        game_.frontend.ShowMessage(refusal_->error + " Es wurde gelöscht und nicht ausgeführt.", kStyleCritical,
+                                   kUpdateTitle);
     }
 
     bool Fetch(const std::string& host, const std::string& path, std::string& failure) {
         failure.clear();
+        refusal_.reset(); // the player hears about the last server tried
         const auto url = ServerUrl(host, path + "/liveupdate.zip");
         if (!url) {
             failure = "ungültige Adresse";
             return false;
         }
         auto socket = ports_.sockets.NewSocket();
-        HttpDownload download(*socket, game_.clock);
+        HttpDownload download(*socket, game_.clock, limits_);
         bool busy = true;
         download.onFinished = [&] { busy = false; };
         download.onProgress = [&](int64_t received, int64_t total) { ports_.screen.ShowProgress(received, total); };
@@ -122,25 +148,30 @@ private:
             RemoveArchive();
             return false;
         }
-        return Checked(failure);
+        // From here on only these bytes count: the file is gone before anything is checked, so nothing that
+        // writes there later can slip past the check.
+        std::string archive = ReadWhole(ArchivePath(game_));
+        RemoveArchive();
+        return Checked(std::move(archive), failure);
     }
 
-    // A good archive starts with "PK" and carries our signature; anything else is deleted unopened.
-    bool Checked(std::string& failure) {
-        const std::string archive = ReadWhole(ArchivePath(game_));
+    // A good archive starts with "PK", carries our signature and a manifest that lets it be installed now.
+    bool Checked(std::string archive, std::string& failure) {
         if (archive.size() < 2 || archive.compare(0, 2, "PK") != 0) {
             failure = "kein Update-Archiv";
-            RemoveArchive();
             return false;
         }
         const std::string key = IniRead(game_.folders, kUpdatePublicKeySetting, kDefaultUpdatePublicKey);
-        const SignatureCheck check = CheckUpdateSignature(archive, key, ports_.verifier);
+        const ArchiveCheck check =
+            CheckUpdateArchive(archive, key, ports_.verifier, VersionText(), game_.clock.Today());
         if (!check.ok) {
-            Log(game_, "  > " + check.error + " Das Archiv wurde gelöscht.");
-            failure = kUnsigned;
-            RemoveArchive();
+            Log(game_, check.current ? std::string("  > Keine neue Version verfügbar.")
+                                     : "  > " + check.error + " Das Archiv wurde gelöscht.");
+            failure = kRefused;
+            refusal_ = Refusal{check.error, check.current};
             return false;
         }
+        archive_ = std::move(archive);
         return true;
     }
 
@@ -148,17 +179,15 @@ private:
         const uint32_t start = game_.clock.TickCount();
         while (game_.clock.TickCount() - start < kPauseBeforeUnpackMs && !ports_.screen.Aborted())
             LetEventsRun(game_, kWaitStepMs);
-        if (!ports_.screen.Aborted()) return false;
-        RemoveArchive();
-        return true;
+        return ports_.screen.Aborted();
     }
 
     bool Unpack() {
         // Nothing of an older update mixes with this one.
         std::error_code error;
         fs::remove_all(UpdateFolder(game_), error);
-        const UnpackResult unpacked = UnpackArchive(ports_.zip, ArchivePath(game_), UpdateFolder(game_));
-        RemoveArchive();
+        const UnpackResult unpacked = UnpackArchive(ports_.zip, archive_, UpdateFolder(game_));
+        archive_.clear();
         const fs::path updater = UpdateFolder(game_) / kUpdaterName;
         if (!unpacked.ok || !fs::is_regular_file(updater, error)) {
             Log(game_,
@@ -180,13 +209,14 @@ private:
         fs::remove(ArchivePath(game_), ignored);
     }
 
-    static constexpr const char* kUnsigned = "nicht signiert";
-    static constexpr const char* kUnsignedMessage =
-        "Das heruntergeladene Update trägt keine gültige Signatur. Es wurde gelöscht und nicht ausgeführt.";
+    static constexpr const char* kRefused = "abgelehnt";
 
     Game& game_;
     LiveUpdatePorts& ports_;
     bool player_;
+    DownloadLimits limits_;
+    std::string archive_; // the checked archive, the only thing unpacked
+    std::optional<Refusal> refusal_;
 };
 
 // The updater's answer: its first item, up to a comma or the line's end, without quotes.
@@ -195,20 +225,27 @@ std::string FirstItem(const std::string& text) {
     return Trim(Trim(text.substr(0, end), " \t"), "\"");
 }
 
-// At start-up the updater only says whether a newer version exists; nothing is installed otherwise.
-void AskUpdater(Game& game, LiveUpdatePorts& ports) {
+// At start-up the updater only says whether a newer version exists; nothing is installed otherwise. It gets
+// a while for that, and Escape ends it at once.
+void AskUpdater(Game& game, LiveUpdatePorts& ports, uint32_t limitMs) {
     std::error_code error;
     fs::remove(AnswerFile(game), error);
     Log(game, "> Prüfe auf Updates...");
     std::vector<std::string> arguments{"-CHECK"};
     for (std::string& argument : VersionArguments(game))
         arguments.push_back(std::move(argument));
-    ports.processes.RunAndWait(game.session.pendingProgram.program, arguments);
+    const RunResult run = ports.processes.RunAndWait(game.session.pendingProgram.program, arguments,
+                                                     {limitMs, [&ports] { return ports.screen.Aborted(); }});
     LetEventsRun(game, kAfterCheckMs);
-    const bool answered = fs::exists(AnswerFile(game), error);
+    if (ports.screen.Aborted()) {
+        fs::remove(AnswerFile(game), error);
+        return;
+    }
+    if (run.ended) Log(game, "  > LiveUpdate hat nicht rechtzeitig geantwortet und wurde beendet.");
+    // Whatever an updater that had to be ended left behind is no answer.
+    const bool answered = !run.ended && fs::exists(AnswerFile(game), error);
     const std::string item = answered ? FirstItem(ReadWhole(AnswerFile(game))) : "";
     fs::remove(AnswerFile(game), error);
-    if (ports.screen.Aborted()) return;
     if (EqualsIgnoreCase(item, "CLOSE")) {
         Log(game, "> Neue Version verfügbar! LiveUpdate wird gestartet.");
         return;
@@ -219,16 +256,31 @@ void AskUpdater(Game& game, LiveUpdatePorts& ports) {
     game.session.pendingProgram = {};
 }
 
+// Marks the live update as running for as long as it runs, however it returns.
+class RunningMark {
+public:
+    explicit RunningMark(bool& running) : running_(running) { running_ = true; }
+    ~RunningMark() { running_ = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    bool& running_;
+};
+
 } // namespace
 
-bool CheckForUpdates(Game& game, LiveUpdatePorts& ports, LiveUpdateMode mode) {
+bool CheckForUpdates(Game& game, LiveUpdatePorts& ports, LiveUpdateMode mode, const LiveUpdateLimits& limits) {
+    // A second "Live-Update" while one waits for its server would fetch into the same place: it is ignored.
+    if (game.session.liveUpdateRunning) return false;
+    const RunningMark running(game.session.liveUpdateRunning);
     const bool player = mode == LiveUpdateMode::Player;
     Log(game, "Suche nach Updates.");
     Log(game, "> Kontaktiere Host");
     game.session.pendingProgram = {};
     ports.screen.Open(player);
-    const bool downloaded = Downloader(game, ports, player).Run();
-    if (downloaded && !player) AskUpdater(game, ports);
+    const bool downloaded = Downloader(game, ports, player, limits.download).Run();
+    if (downloaded && !player) AskUpdater(game, ports, limits.checkMs);
     if (!downloaded || ports.screen.Aborted()) game.session.pendingProgram = {};
     ports.screen.Close(player);
     if (game.session.pendingProgram.empty()) return false;

@@ -1,13 +1,17 @@
-// The live update: fetches "liveupdate.zip" from the first update server that answers, checks that we
-// signed it, unpacks it into "Update/" of the data folder and hands over to the updater inside it. At
-// start-up the updater is first asked whether a newer version exists; on the player's request a good
-// download ends the game (after saving it) and the updater runs.
+// The live update: fetches "liveupdate.zip" from the first update server that answers, reads it into memory
+// once, checks that we signed it for this product and a newer version and that it has not expired, unpacks
+// exactly those bytes into "Update/" of the data folder and hands over to the updater inside it. At start-up
+// the updater is first asked whether a newer version exists (at most for a while; Escape ends it); on the
+// player's request a good download ends the game (after saving it) and the updater runs. Only one live update
+// runs at a time.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "online/http_download.h"
 
 namespace velmora {
 
@@ -51,8 +55,13 @@ inline constexpr const char* kUpdaterName = "LiveUpdate.exe";
 
 enum class LiveUpdateMode { Startup = 0, Player = 1 };
 
+struct LiveUpdateLimits {
+    DownloadLimits download;
+    uint32_t checkMs = 60000; // the updater's "-CHECK" run
+};
+
 // CheckForUpdates: true when the game must now end so that the updater can run (the program to start is in
-// game.session.pendingProgram, and quitRequested is set).
-bool CheckForUpdates(Game& game, LiveUpdatePorts& ports, LiveUpdateMode mode);
+// game.session.pendingProgram, and quitRequested is set). While one runs, another call does nothing.
+bool CheckForUpdates(Game& game, LiveUpdatePorts& ports, LiveUpdateMode mode, const LiveUpdateLimits& limits = {});
 
 } // namespace velmora

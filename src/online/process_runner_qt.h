@@ -1,4 +1,5 @@
-// Running the updater with QProcess: a program and its arguments, waited for while window events run.
+// Running the updater with QProcess: a program and its arguments, waited for while window events run, and
+// ended when it takes too long or the player asks.
 #pragma once
 
 #include "online/process_runner.h"
@@ -10,8 +11,8 @@ class Game;
 class QtProcessRunner final : public ProcessRunner {
 public:
     explicit QtProcessRunner(Game& game) : game_(game) {}
-    std::optional<int> RunAndWait(const std::filesystem::path& program,
-                                  const std::vector<std::string>& arguments) override;
+    RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         const RunLimits& limits) override;
 
 private:
     Game& game_;

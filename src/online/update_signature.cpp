@@ -60,14 +60,21 @@ std::optional<Ed25519PublicKey> ParsePublicKey(std::string_view hex) {
 std::optional<SignedArchive> SplitSignedArchive(std::string_view archive) {
     const auto end = EndRecord(archive);
     if (!end) return std::nullopt;
-    const std::string_view comment = archive.substr(*end + kEndRecordSize);
+    std::string_view comment = archive.substr(*end + kEndRecordSize);
     if (!comment.starts_with(kSignaturePrefix)) return std::nullopt;
-    const auto signature = ParseHex<64>(comment.substr(kSignaturePrefix.size()));
+    comment.remove_prefix(kSignaturePrefix.size());
+    const auto signature = ParseHex<64>(comment.substr(0, kSignatureHexDigits));
     if (!signature) return std::nullopt;
+    comment.remove_prefix(kSignatureHexDigits);
     SignedArchive split;
-    split.message = std::string(archive.substr(0, *end + kEndRecordSize));
-    split.message[*end + kCommentLengthOffset] = '\0';
-    split.message[*end + kCommentLengthOffset + 1] = '\0';
+    if (!comment.empty()) {
+        if (comment.front() != '\n') return std::nullopt;
+        split.manifestText = std::string(comment.substr(1));
+    }
+    std::string unsignedArchive(archive.substr(0, *end + kEndRecordSize));
+    unsignedArchive[*end + kCommentLengthOffset] = '\0';
+    unsignedArchive[*end + kCommentLengthOffset + 1] = '\0';
+    split.message = SignedMessage(split.manifestText, unsignedArchive);
     split.signature = *signature;
     return split;
 }
@@ -78,8 +85,14 @@ std::optional<std::string> UnsignedArchive(std::string_view archive) {
     return std::string(archive);
 }
 
-std::string AttachSignature(std::string_view unsignedArchive, const Ed25519Signature& signature) {
-    const std::string comment = std::string(kSignaturePrefix) + HexText(signature.data(), signature.size());
+std::string SignedMessage(std::string_view manifestText, std::string_view unsignedArchive) {
+    return std::string(manifestText) + std::string(unsignedArchive);
+}
+
+std::string AttachSignature(std::string_view unsignedArchive, std::string_view manifestText,
+                            const Ed25519Signature& signature) {
+    const std::string comment =
+        std::string(kSignaturePrefix) + HexText(signature.data(), signature.size()) + "\n" + std::string(manifestText);
     std::string signedArchive(unsignedArchive);
     const std::size_t end = signedArchive.size() - kEndRecordSize;
     signedArchive[end + kCommentLengthOffset] = static_cast<char>(comment.size() & 0xFF);
@@ -90,12 +103,23 @@ std::string AttachSignature(std::string_view unsignedArchive, const Ed25519Signa
 SignatureCheck CheckUpdateSignature(std::string_view archive, std::string_view publicKeyHex,
                                     SignatureVerifier& verifier) {
     const auto key = ParsePublicKey(publicKeyHex);
-    if (!key) return {false, "Der Schlüssel für Updates in den Einstellungen ist ungültig."};
+    if (!key) return {false, "Der Schlüssel für Updates in den Einstellungen ist ungültig.", std::nullopt};
     const auto split = SplitSignedArchive(archive);
-    if (!split) return {false, "Das Update ist nicht signiert."};
+    if (!split) return {false, "Das Update ist nicht signiert.", std::nullopt};
     if (!verifier.Verify(split->message, split->signature, *key))
-        return {false, "Die Signatur des Updates ist ungültig."};
-    return {true, ""};
+        return {false, "Die Signatur des Updates ist ungültig.", std::nullopt};
+    // Archives signed before they carried a manifest say nothing about their version: they could be old ones.
+    auto manifest = ParseUpdateManifest(split->manifestText);
+    if (!manifest) return {false, "Das Update trägt kein gültiges Manifest.", std::nullopt};
+    return {true, "", std::move(manifest)};
+}
+
+ArchiveCheck CheckUpdateArchive(std::string_view archive, std::string_view publicKeyHex, SignatureVerifier& verifier,
+                                std::string_view runningVersion, const CalendarDate& today) {
+    const SignatureCheck signature = CheckUpdateSignature(archive, publicKeyHex, verifier);
+    if (!signature.ok) return {false, false, signature.error};
+    const ManifestCheck manifest = CheckUpdateManifest(*signature.manifest, runningVersion, today);
+    return {manifest.ok, manifest.current, manifest.error};
 }
 
 } // namespace velmora

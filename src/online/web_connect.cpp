@@ -20,6 +20,7 @@ class Exchange final : public TcpSocketHandler {
 public:
     Phase phase = Phase::Connecting;
     std::string answer;
+    std::string error;
     void OnConnected() override { phase = Phase::Sending; }
     void OnData(std::string_view data) override {
         if (answer.size() + data.size() <= kMaxAnswerBytes) answer.append(data);
@@ -27,8 +28,10 @@ public:
     void OnClosed() override {
         if (phase != Phase::Failed) phase = Phase::Closed;
     }
-    void OnError(const std::string&) override {
-        if (phase != Phase::Closed) phase = Phase::Failed;
+    void OnError(const std::string& text) override {
+        if (phase == Phase::Closed) return;
+        phase = Phase::Failed;
+        error = text;
     }
 };
 
@@ -46,11 +49,13 @@ std::string ExchangeOnce(Game& game, TcpSocketFactory& sockets, std::string_view
         }
         return true;
     };
-    socket->Connect(url.host, url.port);
+    socket->Connect(url.host, url.port, url.secure);
     const bool connected = waitFor(Phase::Connecting, limits.connectMs);
     if (!connected || exchange.phase != Phase::Sending) {
         socket->SetHandler(nullptr);
         socket->Close();
+        // Why the server could not be reached (a refused certificate among others) is kept in the log.
+        if (!exchange.error.empty()) game.startupLog.Write("Bug-Report an " + HostHeader(url) + ": " + exchange.error);
         return connected ? kResultServerError : kResultTimeout;
     }
     socket->Send(PostRequestHeader(url, body.size()));
@@ -88,9 +93,10 @@ std::string WebConnect(Game& game, TcpSocketFactory& sockets, std::string_view b
         HttpResponseParser parser;
         const std::string content = parser.Feed(answer);
         if (parser.HasHeader() && parser.Header().location) {
-            // The report goes only to the server the player was told about.
+            // The report goes only to the server the player was told about, and as safely as he was told.
             const auto next = ResolveLocation(target, *parser.Header().location);
-            if (!next || next->host != target.host || next->port != target.port || redirects >= limits.maxRedirects)
+            if (!next || next->host != target.host || next->port != target.port || next->secure != target.secure ||
+                redirects >= limits.maxRedirects)
                 return kResultServerError;
             target = *next;
             continue;

@@ -1,6 +1,8 @@
-// One POST to the bug-report script and its answer: connect (at most 10 seconds), send the header and the
-// body, read until the server closes (at most 30 seconds), follow a redirect on the same server at most
-// five times. The result is "success", "timeout", "servererror" or the script's own error text.
+// One POST to the bug-report script and its answer, over HTTP or HTTPS as the URL says: connect (at most 10
+// seconds; an encrypted connection only to a server whose certificate is accepted), send the header and the
+// body, read until the server closes (at most 30 seconds), follow a redirect on the same server and under the
+// same scheme at most five times. The result is "success", "timeout", "servererror" or the script's own error
+// text; why a connection failed goes to the start-up log.
 #pragma once
 
 #include <cstdint>

@@ -10,8 +10,12 @@ namespace velmora {
 QuaZipReader::QuaZipReader() = default;
 QuaZipReader::~QuaZipReader() = default;
 
-std::optional<std::vector<ZipEntry>> QuaZipReader::Open(const std::filesystem::path& archive) {
-    zip_ = std::make_unique<QuaZip>(QString::fromStdString(archive.string()));
+std::optional<std::vector<ZipEntry>> QuaZipReader::Open(std::string_view archive) {
+    zip_.reset();
+    buffer_.close();
+    bytes_ = QByteArray(archive.data(), static_cast<qsizetype>(archive.size()));
+    buffer_.setBuffer(&bytes_);
+    zip_ = std::make_unique<QuaZip>(&buffer_);
     names_.clear();
     if (!zip_->open(QuaZip::mdUnzip)) return std::nullopt;
     std::vector<ZipEntry> entries;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "online/zip_reader.h"
@@ -48,16 +49,19 @@ std::optional<fs::path> SafeEntryPath(std::string_view name) {
     return path;
 }
 
-UnpackResult UnpackArchive(ZipReader& reader, const fs::path& archive, const fs::path& target, UnpackLimits limits) {
+UnpackResult UnpackArchive(ZipReader& reader, std::string_view archive, const fs::path& target, UnpackLimits limits) {
     const auto entries = reader.Open(archive);
     if (!entries) return {false, "Das Archiv kann nicht gelesen werden."};
     if (entries->size() > limits.maxEntries) return {false, "Das Archiv enthält zu viele Dateien."};
     // Every name is checked before anything is written.
     std::vector<fs::path> places;
+    std::set<fs::path> taken;
     uint64_t total = 0;
     for (const ZipEntry& entry : *entries) {
         const auto place = SafeEntryPath(entry.name);
         if (!place || entry.symlink) return {false, "Das Archiv enthält einen unzulässigen Eintrag: " + entry.name};
+        // "a/b", "a//b" and "./a/b" land in the same place: only one of them may be there.
+        if (!taken.insert(*place).second) return {false, "Das Archiv enthält " + entry.name + " mehrfach."};
         total += entry.size;
         if (entry.size > limits.maxTotalBytes || total > limits.maxTotalBytes)
             return {false, "Das Archiv ist zu groß."};

@@ -1,6 +1,7 @@
-// Unpacking the update archive into its folder. Every entry must land inside that folder: absolute names,
-// "..", drive letters, backslashes and symbolic links are refused, and so is an archive with too many or
-// too large entries. A refused archive writes nothing at all.
+// Unpacking the update archive into its folder, from the bytes whose signature was checked. Every entry must
+// land inside that folder: absolute names, "..", drive letters, backslashes and symbolic links are refused,
+// and so is an archive with too many or too large entries, or with two entries for the same place (what a
+// listing shows must be what lands). A refused archive writes nothing at all.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct UnpackResult {
 };
 
 // Writes every entry below target (created when missing), replacing files of the same name.
-UnpackResult UnpackArchive(ZipReader& reader, const std::filesystem::path& archive, const std::filesystem::path& target,
+UnpackResult UnpackArchive(ZipReader& reader, std::string_view archive, const std::filesystem::path& target,
                            UnpackLimits limits = {});
 
 } // namespace velmora

@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -30,6 +33,8 @@ constexpr int kTemplateButtonHeight = 26;
 // A long text wraps so that the box stays within this share of the screen's width.
 constexpr double kMaxScreenShare = 0.6;
 constexpr int kMinWrapWidth = 200;
+// What the window manager's title bar and borders may take of the screen's height.
+constexpr int kFrameAllowance = 48;
 
 // The pictures of the icons, in the order of MessageIcon.
 constexpr std::array<const char*, 4> kIconPictures = {"MsgBox/critical.png", "MsgBox/question.png",
@@ -149,10 +154,23 @@ void FrmMyMsgBox::LayOut() {
         m.buttonHeight = std::max(m.buttonHeight, button->sizeHint().height());
     }
     m.buttonCount = static_cast<int>(cmdButtons_.size());
+    m.maxClientHeight = AvailableScreenArea(parentWidget()).height() - kFrameAllowance;
+    m.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 
     const MessageBoxLayout layout = LayOutMessageBox(m);
     imgBoxIcon_->move(kIconLeft, layout.iconTop);
-    lblMessage_->move(layout.labelLeft, layout.labelTop);
+    if (layout.scrolls) {
+        scrMessage_ = new QScrollArea(this);
+        scrMessage_->setObjectName("scrMessage");
+        scrMessage_->setFrameShape(QFrame::NoFrame);
+        scrMessage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scrMessage_->viewport()->setAutoFillBackground(false);
+        scrMessage_->setWidget(lblMessage_);
+        scrMessage_->setGeometry(layout.labelLeft, layout.labelTop, layout.labelViewWidth, layout.labelViewHeight);
+    } else {
+        lblMessage_->move(layout.labelLeft, layout.labelTop);
+    }
     for (std::size_t i = 0; i < cmdButtons_.size(); ++i)
         cmdButtons_[i]->setGeometry(layout.buttonLefts[i], layout.buttonTop, m.buttonWidth, m.buttonHeight);
     setFixedSize(layout.clientWidth, layout.clientHeight);
@@ -185,6 +203,12 @@ void FrmMyMsgBox::reject() {
 }
 
 void FrmMyMsgBox::keyPressEvent(QKeyEvent* event) {
+    // A long text pages with the keys wherever the focus is.
+    if (scrMessage_ != nullptr && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+        scrMessage_->verticalScrollBar()->triggerAction(
+            event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd);
+        return;
+    }
     // A typed letter presses the button it is the access key of, without Alt, as "j" answers "&Ja".
     const QString text = event->text();
     const bool plainKey = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;

@@ -1,6 +1,7 @@
 // frmMyMsgBox: the game's own message box. Every question and notice of the game goes through it, so
 // that it looks like the game, clicks like the game and sits over the game's window. It is built anew
-// for every message and answers with the standard results of base/message_style.h.
+// for every message and answers with the standard results of base/message_style.h. A text too tall for
+// the screen scrolls (wheel, Page Up/Down, or Tab to it and the arrow keys); the buttons stay in view.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace velmora {
 
@@ -45,6 +47,7 @@ private:
     MessageBoxFace face_;
     QLabel* imgBoxIcon_ = nullptr;
     QLabel* lblMessage_ = nullptr;
+    QScrollArea* scrMessage_ = nullptr; // only for a text too tall for the screen
     std::vector<QPushButton*> cmdButtons_;
     int answer_ = kResultNone;
 };

@@ -24,6 +24,9 @@ struct MessageBoxMeasures {
     int buttonWidth = 0;
     int buttonHeight = 0;
     int buttonCount = 1;
+    // The tallest the box may become (0: no limit), and the width of a scroll bar for the text.
+    int maxClientHeight = 0;
+    int scrollBarWidth = 0;
 };
 
 struct MessageBoxLayout {
@@ -34,11 +37,17 @@ struct MessageBoxLayout {
     std::vector<int> buttonLefts; // one per button, left to right
     int clientWidth = 0;
     int clientHeight = 0;
+    // The part of the text that shows at once: all of it, or, in a box that would be too tall, a window onto
+    // it with a scroll bar beside it.
+    bool scrolls = false;
+    int labelViewWidth = 0;
+    int labelViewHeight = 0;
 };
 
 // The icon's left margin is repeated on its right before the text, and each top margin below its
 // control; icon and text are centred on each other; the box is as wide as the wider of the text and
-// the button row, and the row is centred in it.
+// the button row, and the row is centred in it. A text too tall for the box's limit shows through a
+// scrolling window of the height that fits, so the buttons always stay within reach.
 MessageBoxLayout LayOutMessageBox(const MessageBoxMeasures& m);
 
 } // namespace velmora

@@ -115,7 +115,11 @@ StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, c
 
     if (!LoadSettingsStep(game, words, processorMhz)) return StartupOutcome::ShutDown;
     FinishUpdate(game, environment);
-    if (WantsUpdateCheck(game, words)) environment.StartUpdateCheck();
+    if (WantsUpdateCheck(game, words)) {
+        environment.StartUpdateCheck();
+        // An update was found: the game ends here and the updater runs, before anything else is set up.
+        if (IsSet(game.state.quitRequested)) return StartupOutcome::ShutDown;
+    }
 
     PrepareTablesAndGrid(game, words);
     if (IsSet(game.state.quitRequested)) return StartupOutcome::ShutDown;

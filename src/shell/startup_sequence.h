@@ -54,7 +54,8 @@ std::string VersionText();
 enum class StartupOutcome { Running, ShutDown };
 
 // The start-up sequence after the folders were chosen and made. ShutDown when the player ended the
-// program in an error prompt or the drawing surface could not be set up: the caller runs Shutdown.
+// program in an error prompt, the update check found a new version (the updater runs once the game has
+// ended), or the drawing surface could not be set up: the caller runs Shutdown.
 StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, const CommandLineWords& words,
                                   double processorMhz);
 

@@ -33,6 +33,7 @@ TEST(FuzzCorpus, EveryStoredInputReadsWithoutHarm) {
     EXPECT_GT(ReplayFolder("programme", fuzz::ReadProgramme), 0);
     EXPECT_GT(ReplayFolder("http_response", fuzz::ReadHttpResponse), 0);
     EXPECT_GT(ReplayFolder("archive_names", fuzz::ReadArchiveNames), 0);
+    EXPECT_GT(ReplayFolder("update_manifest", fuzz::ReadUpdateManifest), 0);
 }
 
 } // namespace

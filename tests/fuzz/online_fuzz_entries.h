@@ -1,5 +1,6 @@
-// What the fuzzers feed outside bytes into on the network side: a server's answer, and the names and
-// signature comment of an update archive. Each traps when a promise of the code is broken.
+// What the fuzzers feed outside bytes into on the network side: a server's answer, the names and signature
+// comment of an update archive, and the manifest inside that comment. Each traps when a promise of the code
+// is broken.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 
 #include "online/http_response.h"
 #include "online/http_url.h"
+#include "online/update_manifest.h"
 #include "online/update_signature.h"
 #include "online/zip_unpack.h"
 
@@ -47,6 +49,39 @@ inline void ReadArchiveNames(const uint8_t* data, std::size_t size) {
         if (joined.string().rfind("/ziel/Update/", 0) != 0) __builtin_trap();
     }
     if (const auto split = SplitSignedArchive(bytes); split && split->message.size() >= size) __builtin_trap();
+}
+
+// Takes every signature as genuine, so that the fuzzer reaches what comes after it.
+class AnySignature final : public SignatureVerifier {
+public:
+    bool Verify(std::string_view, const Ed25519Signature&, const Ed25519PublicKey&) override { return true; }
+};
+
+// A manifest that reads is written back byte for byte; versions compare the same both ways round; an archive
+// passes only with a manifest that reads and names a newer version for this game, not yet expired.
+inline void ReadUpdateManifest(const uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view running = "1.2.3";
+    const CalendarDate today{2025, 6, 1};
+    if (const auto manifest = ParseUpdateManifest(bytes)) {
+        if (UpdateManifestText(*manifest) != bytes) __builtin_trap();
+        const ManifestCheck check = CheckUpdateManifest(*manifest, running, today);
+        if (check.ok && (CompareVersions(manifest->version, running) <= 0 || manifest->product != kUpdateProduct))
+            __builtin_trap();
+    }
+    const std::size_t bar = bytes.find('|');
+    if (bar != std::string_view::npos) {
+        const std::string_view a = bytes.substr(0, bar), b = bytes.substr(bar + 1);
+        if (CompareVersions(a, b) != -CompareVersions(b, a)) __builtin_trap();
+    }
+    AnySignature verifier;
+    const ArchiveCheck check = CheckUpdateArchive(bytes, std::string(64, 'a'), verifier, running, today);
+    if (check.ok) {
+        const auto split = SplitSignedArchive(bytes);
+        if (!split) __builtin_trap();
+        const auto manifest = ParseUpdateManifest(split->manifestText);
+        if (!manifest || CompareVersions(manifest->version, running) <= 0) __builtin_trap();
+    }
 }
 
 } // namespace velmora::fuzz

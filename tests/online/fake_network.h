@@ -1,5 +1,6 @@
 // A network in memory for the online tests: servers by "host:port" that answer with chunks the test
-// chooses, refuse, or never answer. Notifications arrive one at a time when the game lets events run.
+// chooses, refuse, or never answer. Notifications arrive one at a time when the game lets events run. An
+// encrypted connection is noted as "tls:host:port"; the certificate check itself is the real socket's.
 #pragma once
 
 #include <deque>
@@ -24,7 +25,7 @@ struct FakeServer {
 class FakeNetwork final : public TcpSocketFactory {
 public:
     std::map<std::string, FakeServer> servers;
-    std::vector<std::string> connections; // "host:port" in order
+    std::vector<std::string> connections; // "host:port" (or "tls:host:port") in order
     std::vector<std::string> requests;    // everything sent, one entry per connection
 
     std::unique_ptr<TcpSocket> NewSocket() override;
@@ -46,7 +47,7 @@ public:
     explicit FakeSocket(FakeNetwork& network) : network_(network) {}
     ~FakeSocket() override { network_.Forget(this); }
     void SetHandler(TcpSocketHandler* handler) override { handler_ = handler; }
-    void Connect(const std::string& host, uint16_t port) override;
+    void Connect(const std::string& host, uint16_t port, bool encrypted) override;
     void Send(std::string_view bytes) override;
     // A closed connection says nothing more, not even what was already on its way.
     void Close() override {
@@ -86,10 +87,10 @@ inline void FakeSocket::Queue(std::function<void(TcpSocketHandler&)> event) {
                                  }});
 }
 
-inline void FakeSocket::Connect(const std::string& host, uint16_t port) {
+inline void FakeSocket::Connect(const std::string& host, uint16_t port, bool encrypted) {
     Close();
     const std::string name = host + ":" + std::to_string(port);
-    network_.connections.push_back(name);
+    network_.connections.push_back(encrypted ? "tls:" + name : name);
     const auto found = network_.servers.find(name);
     server_ = found == network_.servers.end() ? FakeServer{.refuse = true} : found->second;
     answered_ = false;

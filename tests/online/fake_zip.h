@@ -17,11 +17,13 @@ public:
     };
     std::vector<Item> items;
     bool readable = true;
+    std::vector<std::string> opened; // the bytes of every archive opened, in order
 
     void Add(const std::string& name, const std::string& data, bool symlink = false) {
         items.push_back({{name, data.size(), name.ends_with('/'), symlink}, data});
     }
-    std::optional<std::vector<ZipEntry>> Open(const std::filesystem::path&) override {
+    std::optional<std::vector<ZipEntry>> Open(std::string_view archive) override {
+        opened.emplace_back(archive);
         if (!readable) return std::nullopt;
         std::vector<ZipEntry> entries;
         for (const Item& item : items)

@@ -102,8 +102,9 @@ TEST_F(HttpDownloadTest, EveryWaitHasItsLimit) {
     const Case cases[] = {
         {{.silent = true}, "Der Server nimmt keine Verbindung an."},
         {{.answerSilently = true}, "Der Server antwortet nicht."},
+        // Four bytes of a hundred, then nothing: less than the least a server must send in a while.
         {{.answer = {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nPK12"}, .closeAfterAnswer = false},
-         "Der Server antwortet nicht."},
+         "Der Server sendet zu langsam."},
         {{.answer = {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nPK12"}},
          "Die Verbindung brach mitten in der Antwort ab."},
         {{.answer = {}}, "Der Server hat die Verbindung ohne Antwort geschlossen."},
@@ -115,6 +116,71 @@ TEST_F(HttpDownloadTest, EveryWaitHasItsLimit) {
         EXPECT_EQ(download.ErrorText(), c.error);
         EXPECT_FALSE(fs::exists(file)) << c.error; // nothing half-written stays
     }
+}
+
+TEST_F(HttpDownloadTest, AnErrorStatusIsAFailureNotAFile) {
+    for (const char* status :
+         {"HTTP/1.1 404 Not Found", "HTTP/1.0 500 Internal Server Error", "HTTP/1.1 304 Not Modified"}) {
+        network.servers["a.de:80"] = {.answer = {std::string(status) + "\r\nContent-Length: 5\r\n\r\nPK404"}};
+        Run("http://a.de/x");
+        EXPECT_EQ(download.ErrorText(), std::string("Der Server antwortet mit \"") + status + "\".");
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_TRUE(progress.empty());
+    }
+}
+
+TEST_F(HttpDownloadTest, TheWholeBodyEndsTheDownloadWhileTheServerKeepsTheConnection) {
+    network.servers["a.de:80"] = {.answer = {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nPK", "12xyz"},
+                                  .closeAfterAnswer = false};
+    Run("http://a.de/x");
+    EXPECT_FALSE(download.Error()) << download.ErrorText();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Stored(), "PK12"); // nothing beyond the announced length
+    network.servers["a.de:80"] = {
+        .answer = {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nPK\r\n0\r\n\r\n"},
+        .closeAfterAnswer = false};
+    Run("http://a.de/x");
+    EXPECT_FALSE(download.Error()) << download.ErrorText();
+    EXPECT_EQ(Stored(), "PK");
+}
+
+TEST_F(HttpDownloadTest, AServerThatDripsIsGivenUp) {
+    network.servers["a.de:80"] = {.answerSilently = true};
+    ASSERT_TRUE(download.DoDownload("http://a.de/x", file));
+    network.Deliver();
+    download.OnData("HTTP/1.1 200 OK\r\n\r\nPK");
+    // 100 bytes a second, every second: the server is never silent, but far too slow.
+    for (int second = 0; second < 30 && !download.Error(); ++second) {
+        clock.Advance(1000);
+        download.OnData(std::string(100, 'x'));
+        download.CheckTimeouts();
+    }
+    EXPECT_EQ(download.ErrorText(), "Der Server sendet zu langsam.");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(HttpDownloadTest, TheFileIsWrittenAfreshEvenWhenOneAppearsMeanwhile) {
+    network.servers["a.de:80"] = {.answer = {"HTTP/1.1 200 OK\r\n\r\nPK-neu"}};
+    ASSERT_TRUE(download.DoDownload("http://a.de/x", file));
+    std::ofstream(file) << "fremd"; // written by someone else after the download began
+    for (int step = 0; step < 100 && !download.Finished(); ++step)
+        network.Deliver();
+    EXPECT_FALSE(download.Error()) << download.ErrorText();
+    EXPECT_EQ(Stored(), "PK-neu");
+}
+
+TEST_F(HttpDownloadTest, HttpsIsSpokenEncryptedAndNeverLeftForPlainHttp) {
+    network.servers["a.de:443"] = {.answer = {"HTTP/1.1 302 Found\r\nLocation: /neu.zip\r\n\r\n"}};
+    network.servers["b.de:80"] = {.answer = {"HTTP/1.1 200 OK\r\n\r\nPK"}};
+    Run("https://a.de/x");
+    EXPECT_EQ(network.connections, (std::vector<std::string>{"tls:a.de:443", "tls:a.de:443"}));
+    EXPECT_EQ(network.requests[1].substr(0, 35), "GET /neu.zip HTTP/1.1\r\nHost: a.de\r\n");
+    network.servers["a.de:443"] = {.answer = {"HTTP/1.1 302 Found\r\nLocation: http://b.de/x\r\n\r\n"}};
+    network.connections.clear();
+    Run("https://a.de/x");
+    EXPECT_EQ(download.ErrorText(),
+              "Der Server leitet von einer verschlüsselten auf eine unverschlüsselte Verbindung um.");
+    EXPECT_EQ(network.connections, std::vector<std::string>{"tls:a.de:443"});
 }
 
 TEST_F(HttpDownloadTest, AnExistingFileGoesBeforeTheDownloadStarts) {

@@ -16,7 +16,10 @@ TEST(HttpUrlTest, ParsesWhatTheServersAndSettingsGive) {
         {"HTTP://Host.de", HttpUrl{"Host.de", 80, "/"}},
         {"host.de/a", HttpUrl{"host.de", 80, "/a"}},
         {"127.0.0.1:8080/x?y=1", HttpUrl{"127.0.0.1", 8080, "/x?y=1"}},
-        {"https://host.de/", std::nullopt},              // only plain HTTP is spoken
+        {"https://host.de/", HttpUrl{"host.de", 443, "/", true}},
+        {"HTTPS://host.de:8443/a", HttpUrl{"host.de", 8443, "/a", true}},
+        {"ftp://host.de/", std::nullopt},
+        {"host.de/weiter?zu=http://x", HttpUrl{"host.de", 80, "/weiter?zu=http://x"}},
         {"http:///pfad", std::nullopt},                  // no host
         {"http://host.de:0/", std::nullopt},             // no port 0
         {"http://host.de:70000/", std::nullopt},         // beyond 16 bits
@@ -34,12 +37,22 @@ TEST(HttpUrlTest, LocationIsAWholeUrlOrAPathOnTheSameServer) {
     EXPECT_EQ(ResolveLocation(current, "neu.zip"), (HttpUrl{"a.de", 8080, "/neu.zip"}));
     EXPECT_EQ(ResolveLocation(current, "/dateien/neu.zip"), (HttpUrl{"a.de", 8080, "/dateien/neu.zip"}));
     EXPECT_EQ(UrlText(*ResolveLocation(current, "x")), "http://a.de:8080/x");
+    // "//" inside a path is still a path; at the start it names another server under the same scheme.
+    EXPECT_EQ(ResolveLocation(current, "/dateien//neu.zip"), (HttpUrl{"a.de", 8080, "/dateien//neu.zip"}));
+    EXPECT_EQ(ResolveLocation(current, "neu.zip?von=http://b.de"), (HttpUrl{"a.de", 8080, "/neu.zip?von=http://b.de"}));
+    const HttpUrl secure{"a.de", 443, "/x", true};
+    EXPECT_EQ(ResolveLocation(secure, "//b.de/y"), (HttpUrl{"b.de", 443, "/y", true}));
+    EXPECT_EQ(ResolveLocation(secure, "y"), (HttpUrl{"a.de", 443, "/y", true}));
+    EXPECT_EQ(UrlText(secure), "https://a.de/x");
 }
 
 TEST(HttpUrlTest, ServersFromTheSettingsTakeAnOptionalPort) {
     EXPECT_EQ(ServerUrl("127.0.0.1:4567", "/velmora/liveupdate.zip"),
               (HttpUrl{"127.0.0.1", 4567, "/velmora/liveupdate.zip"}));
     EXPECT_EQ(ServerUrl(" mirror.de ", "/liveupdate.zip"), (HttpUrl{"mirror.de", 80, "/liveupdate.zip"}));
+    EXPECT_EQ(ServerUrl("https://mirror.de", "/a"), (HttpUrl{"mirror.de", 443, "/a", true}));
+    EXPECT_EQ(ServerUrl("https://127.0.0.1:4443", "/a"), (HttpUrl{"127.0.0.1", 4443, "/a", true}));
+    EXPECT_EQ(ServerUrl("https://mirror.de/pfad", "/a"), std::nullopt);
     EXPECT_EQ(ServerUrl("mirror.de:x", "/a"), std::nullopt);
     EXPECT_EQ(ServerUrl("", "/a"), std::nullopt);
 }

@@ -7,8 +7,10 @@
 
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "mainwindow/main_window_commands.h"
 #include "online/fake_network.h"
 #include "online/fake_zip.h"
+#include "online/live_update_fakes.h"
 #include "online/process_runner.h"
 #include "online/update_signature.h"
 #include "shell/game_ini.h"
@@ -19,37 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The cryptography is tested with the real library elsewhere; here every well-formed signature counts.
-class TagVerifier final : public SignatureVerifier {
-public:
-    bool Verify(std::string_view, const Ed25519Signature&, const Ed25519PublicKey&) override { return true; }
-};
-
-class RecordingScreen final : public LiveUpdateScreen {
-public:
-    std::vector<std::string> shown;
-    bool escape = false;
-    void Open(bool player) override { shown.push_back(player ? "open player" : "open startup"); }
-    void Close(bool player) override { shown.push_back(player ? "close player" : "close startup"); }
-    void ShowConnect(const std::string& text) override { shown.push_back(text); }
-    void ShowProgress(int64_t, int64_t) override {}
-    bool Aborted() override { return escape; }
-};
-
-// The updater: records its calls and, when asked to check, writes the answer the test chose.
-class FakeUpdater final : public ProcessRunner {
-public:
-    std::vector<std::vector<std::string>> calls;
-    std::optional<std::string> answer;
-    fs::path answerFile;
-    std::optional<int> RunAndWait(const fs::path& program, const std::vector<std::string>& arguments) override {
-        std::vector<std::string> call{program.filename().string()};
-        call.insert(call.end(), arguments.begin(), arguments.end());
-        calls.push_back(call);
-        if (answer) std::ofstream(answerFile) << *answer;
-        return 0;
-    }
-};
+using testing::FakeUpdater;
+using testing::RecordingScreen;
+using testing::SignedArchive;
+using testing::TagVerifier;
 
 class LiveUpdateTest : public ::testing::Test {
 protected:
@@ -86,14 +61,8 @@ protected:
     bool Has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 };
 
-// An archive with a well-formed signature comment.
-std::string Signed() {
-    Ed25519Signature signature{};
-    return AttachSignature(std::string("PK\x05\x06", 4) + std::string(18, '\0'), signature);
-}
-
 TEST_F(LiveUpdateTest, AtStartTheNextServerServesAfterARefusalAndTheUpdaterIsAsked) {
-    Serve(2, Signed());
+    Serve(2, SignedArchive());
     updater.answer = "\"close\",irgendwas";
     EXPECT_TRUE(CheckForUpdates(t.game, ports, LiveUpdateMode::Startup));
     EXPECT_TRUE(Has("  > s1.test antwortet nicht. (Connection refused)"));
@@ -112,7 +81,7 @@ TEST_F(LiveUpdateTest, AtStartTheNextServerServesAfterARefusalAndTheUpdaterIsAsk
 
 TEST_F(LiveUpdateTest, NoAnswerOrAnotherAnswerMeansNoUpdate) {
     for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{"OK"}}) {
-        Serve(1, Signed());
+        Serve(1, SignedArchive());
         updater.answer = answer;
         log.clear();
         EXPECT_FALSE(CheckForUpdates(t.game, ports, LiveUpdateMode::Startup));
@@ -138,7 +107,7 @@ TEST_F(LiveUpdateTest, AnUnsignedArchiveIsDeletedAndNothingRuns) {
 
 TEST_F(LiveUpdateTest, OnRequestAGoodDownloadSavesTheHotelAndEndsTheGame) {
     t.Found();
-    Serve(1, Signed());
+    Serve(1, SignedArchive());
     EXPECT_TRUE(CheckForUpdates(t.game, ports, LiveUpdateMode::Player));
     EXPECT_TRUE(updater.calls.empty()); // the player asked: no check, the updater installs at once
     EXPECT_TRUE(fs::exists(root / "Save" / "autosave.sav"));
@@ -161,10 +130,105 @@ TEST_F(LiveUpdateTest, EscapeStopsEverything) {
 
 TEST_F(LiveUpdateTest, AnArchiveThatWouldWriteOutsideItsFolderRunsNothing) {
     zip.Add("../../boese.sh", "x");
-    Serve(1, Signed());
+    Serve(1, SignedArchive());
     EXPECT_FALSE(CheckForUpdates(t.game, ports, LiveUpdateMode::Startup));
     EXPECT_TRUE(updater.calls.empty());
     EXPECT_FALSE(fs::exists(root / "Update"));
+}
+
+TEST_F(LiveUpdateTest, ASecondLiveUpdateWhileOneRunsIsRefused) {
+    Serve(1, SignedArchive());
+    std::optional<bool> second;
+    std::optional<CommandResult> menu;
+    t.frontend.onProcessEvents = [&] {
+        // The player chooses "Live-Update" again while the first one waits for its server.
+        if (!second && !network.connections.empty()) {
+            second = CheckForUpdates(t.game, ports, LiveUpdateMode::Player);
+            MainWindowCommands commands(t.game);
+            EXPECT_FALSE(commands.MenuEnabled(MenuCommand::LiveUpdate));
+            menu = commands.Menu(MenuCommand::LiveUpdate);
+        }
+        network.Deliver();
+    };
+    EXPECT_TRUE(CheckForUpdates(t.game, ports, LiveUpdateMode::Player));
+    EXPECT_EQ(second, false);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->action, WindowAction::None);
+    EXPECT_EQ(network.connections.size(), 1u); // the second one never fetched anything
+    EXPECT_EQ(zip.opened.size(), 1u);
+    EXPECT_FALSE(t.game.session.liveUpdateRunning);
+    EXPECT_TRUE(MainWindowCommands(t.game).MenuEnabled(MenuCommand::LiveUpdate));
+}
+
+TEST_F(LiveUpdateTest, WhatIsUnpackedIsExactlyWhatWasChecked) {
+    const std::string archive = SignedArchive();
+    Serve(1, archive);
+    // Someone writes another archive where the download lay, after it was checked.
+    t.frontend.onProcessEvents = [&] {
+        network.Deliver();
+        if (Has("  > LiveUpdate heruntergeladen.")) std::ofstream(root / "liveupdate.zip") << "PK unsigniert";
+    };
+    updater.answer = "CLOSE";
+    EXPECT_TRUE(CheckForUpdates(t.game, ports, LiveUpdateMode::Startup));
+    EXPECT_EQ(zip.opened, std::vector<std::string>{archive});
+}
+
+TEST_F(LiveUpdateTest, AnOldOrExpiredArchiveOfOursIsRefused) {
+    struct Case {
+        std::string version, expires;
+        std::string log;    // the line at start-up
+        std::string player; // the message on request
+        int servers;        // asked before giving up
+    };
+    const Case cases[] = {
+        {"0.0.9", "2099-12-31",
+         "  > Das Update enthält die ältere Version 0.0.9 (installiert ist " VELMORA_VERSION
+         "). Das Archiv wurde gelöscht.",
+         "Das Update enthält die ältere Version 0.0.9 (installiert ist " VELMORA_VERSION
+         "). Es wurde gelöscht und nicht ausgeführt.",
+         4},
+        {"99.0", "2024-02-29", "  > Das Update war nur bis zum 29.02.2024 gültig. Das Archiv wurde gelöscht.",
+         "Das Update war nur bis zum 29.02.2024 gültig. Es wurde gelöscht und nicht ausgeführt.", 4},
+        // Our archive of the running version: nothing to do, and no mirror is asked on top.
+        {VELMORA_VERSION, "2099-12-31", "  > Keine neue Version verfügbar.",
+         "Es gibt keine neuere Version. Velmora " VELMORA_VERSION " ist auf dem neuesten Stand.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version + " " + c.expires);
+        for (int i = 1; i <= 4; ++i)
+            Serve(i, SignedArchive(c.version, c.expires));
+        for (const LiveUpdateMode mode : {LiveUpdateMode::Startup, LiveUpdateMode::Player}) {
+            log.clear();
+            network.connections.clear();
+            t.frontend.messages.clear();
+            EXPECT_FALSE(CheckForUpdates(t.game, ports, mode));
+            EXPECT_EQ(static_cast<int>(network.connections.size()), c.servers);
+            if (mode == LiveUpdateMode::Startup) {
+                EXPECT_TRUE(Has(c.log));
+            } else {
+                ASSERT_EQ(t.frontend.messages.size(), 1u);
+                EXPECT_EQ(t.frontend.messages[0].text, c.player);
+            }
+        }
+        EXPECT_TRUE(updater.calls.empty());
+        EXPECT_TRUE(zip.opened.empty());
+        EXPECT_FALSE(fs::exists(root / "Update"));
+        EXPECT_FALSE(fs::exists(root / "liveupdate.zip"));
+    }
+}
+
+TEST_F(LiveUpdateTest, EscapeEndsTheUpdatersCheck) {
+    Serve(1, SignedArchive());
+    updater.behaviour = [this](const RunLimits& limits) {
+        EXPECT_FALSE(limits.stop());
+        screen.escape = true;
+        EXPECT_TRUE(limits.stop());
+        return RunResult{true, true, std::nullopt};
+    };
+    EXPECT_FALSE(CheckForUpdates(t.game, ports, LiveUpdateMode::Startup));
+    EXPECT_EQ(updater.calls.size(), 1u);
+    EXPECT_TRUE(t.game.session.pendingProgram.empty());
+    EXPECT_FALSE(IsSet(t.game.state.quitRequested));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
     testing::FakeZipReader zip;
 
     void TearDown() override { fs::remove_all(root); }
-    UnpackResult Unpack(UnpackLimits limits = {}) { return UnpackArchive(zip, root / "a.zip", target, limits); }
+    UnpackResult Unpack(UnpackLimits limits = {}) { return UnpackArchive(zip, "PK-Archiv", target, limits); }
 };
 
 TEST_F(ZipUnpackFixture, WritesEveryEntryReplacingOldFiles) {
@@ -73,6 +73,9 @@ TEST_F(ZipUnpackFixture, ARefusedArchiveWritesNothingAtAll) {
         {[](auto& z) { z.Add("a", "1"), z.Add("b", "2"), z.Add("c", "3"); }, {.maxEntries = 2}},
         {[](auto& z) { z.Add("a", "12345"), z.Add("b", "12345"); }, {.maxTotalBytes = 8}},
         {[](auto& z) { z.readable = false; }, {}},
+        // Two entries for one place: a listing would show the first, the folder would hold the last.
+        {[](auto& z) { z.Add("gut.txt", "x"), z.Add("a", "1"), z.Add("a", "2"); }, {}},
+        {[](auto& z) { z.Add("gut.txt", "x"), z.Add("Data/a", "1"), z.Add("./Data//a", "2"); }, {}},
     };
     for (const Case& c : cases) {
         zip = {};
@@ -82,6 +85,12 @@ TEST_F(ZipUnpackFixture, ARefusedArchiveWritesNothingAtAll) {
         EXPECT_FALSE(fs::exists(root / "boese.txt"));
         EXPECT_FALSE(fs::exists(target / "a"));
     }
+}
+
+TEST_F(ZipUnpackFixture, TheLogNamesAnEntryThatComesTwice) {
+    zip.Add("LiveUpdate.exe", "1");
+    zip.Add("LiveUpdate.exe", "2");
+    EXPECT_EQ(Unpack().error, "Das Archiv enthält LiveUpdate.exe mehrfach.");
 }
 
 TEST_F(ZipUnpackFixture, ALinkAlreadyInTheFolderIsNotFollowed) {

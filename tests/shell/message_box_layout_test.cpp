@@ -85,5 +85,32 @@ TEST(MessageBoxLayout, ButtonRowStaysInsideAndCentred) {
                 }
 }
 
+// A text too tall for the limit shows through the tallest window that keeps the box within it, with room
+// for the scroll bar and an ordinary margin below the buttons; a text that fits is shown whole.
+TEST(MessageBoxLayout, ATooTallTextScrollsInsideTheLimit) {
+    for (bool icon : {false, true})
+        for (int limit : {120, 300, 700}) {
+            SCOPED_TRACE(::testing::Message() << icon << " " << limit);
+            MessageBoxMeasures m = Measures(icon, 300, 1700, 2);
+            m.maxClientHeight = limit;
+            m.scrollBarWidth = 15;
+            const MessageBoxLayout l = LayOutMessageBox(m);
+            EXPECT_TRUE(l.scrolls);
+            EXPECT_EQ(l.clientHeight, limit) << "the tallest window that fits";
+            EXPECT_EQ(l.clientHeight, l.buttonTop + kButtonHeight + kMargin) << "a margin below the buttons, no more";
+            EXPECT_EQ(l.labelViewWidth, 315);
+            EXPECT_GE(l.clientWidth, l.labelLeft + l.labelViewWidth);
+            EXPECT_GE(l.buttonTop, l.labelTop + l.labelViewHeight);
+            EXPECT_LE(l.buttonTop + kButtonHeight, l.clientHeight);
+        }
+    MessageBoxMeasures fits = Measures(true, 300, 200, 2);
+    fits.maxClientHeight = 700;
+    fits.scrollBarWidth = 15;
+    const MessageBoxLayout whole = LayOutMessageBox(fits);
+    EXPECT_FALSE(whole.scrolls);
+    EXPECT_EQ(whole.labelViewHeight, 200);
+    EXPECT_EQ(whole.labelViewWidth, 300);
+}
+
 } // namespace
 } // namespace velmora

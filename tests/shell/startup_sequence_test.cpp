@@ -17,6 +17,9 @@
 
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "online/fake_network.h"
+#include "online/fake_zip.h"
+#include "online/live_update_fakes.h"
 #include "shell/error_report.h"
 #include "shell/game_ini.h"
 #include "shell/scratch_folder.h"
@@ -43,10 +46,14 @@ public:
     bool introFails = false;
     std::function<void()> duringMainWindowLoad;
     std::function<void()> duringOpenGl;
+    std::function<void()> duringUpdateCheck;
 
     ScreenFacts Screen() override { return screen; }
     void Wait(int milliseconds) override { Note("Wait " + std::to_string(milliseconds)); }
-    void StartUpdateCheck() override { Note("StartUpdateCheck"); }
+    void StartUpdateCheck() override {
+        Note("StartUpdateCheck");
+        if (duringUpdateCheck) duringUpdateCheck();
+    }
     void LoadSoundConfig() override { Note("LoadSoundConfig"); }
     void InitAudio() override { Note("InitAudio"); }
     bool SoundEnabled() override { return audioStarts; }
@@ -364,6 +371,35 @@ TEST_F(StartupSequenceTest, AfterAnUpdateTheChangeLogOpensAndTheUpdaterGoes) {
     ASSERT_EQ(Start(), StartupOutcome::Running);
     EXPECT_TRUE(t.shell.opened.empty());
     EXPECT_FALSE(Contains(trail, "Versuche, LiveUpdate.exe zu löschen."));
+}
+
+// The update check finds a new version: the game ends right there, and the updater runs after it.
+TEST_F(StartupSequenceTest, AnUpdateFoundAtStartEndsTheStartBeforeTheMainWindow) {
+    WriteSettings("[Velmora]\r\nUpdate=1\r\nUpdateServer1=neu.test\r\nUpdatePublicKey=" + std::string(64, 'a') +
+                  "\r\n");
+    const std::string archive = testing::SignedArchive();
+    testing::FakeNetwork network;
+    network.servers["neu.test:80"] = {
+        .answer = {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(archive.size()) + "\r\n\r\n" + archive}};
+    testing::FakeZipReader zip;
+    zip.Add("LiveUpdate.exe", "#!/bin/sh\n");
+    testing::TagVerifier verifier;
+    testing::RecordingScreen screen;
+    testing::FakeUpdater updater;
+    updater.answer = "CLOSE";
+    updater.answerFile = t.game.folders.dataFolder / "Update" / "serverupdate.cmd";
+    LiveUpdatePorts ports{screen, network, zip, verifier, updater};
+    t.frontend.onProcessEvents = [&] { network.Deliver(); };
+    environment.duringUpdateCheck = [&] { CheckForUpdates(t.game, ports, LiveUpdateMode::Startup); };
+
+    ASSERT_EQ(Start(), StartupOutcome::ShutDown);
+    EXPECT_EQ(trail.back(), "> Neue Version verfügbar! LiveUpdate wird gestartet.");
+    EXPECT_FALSE(Contains(trail, "Deklariere Spielvariablen..."));
+    EXPECT_FALSE(Contains(trail, "[LoadMainWindow]"));
+    EXPECT_FALSE(Contains(trail, "[ShowMainWindow]"));
+    EXPECT_TRUE(IsSet(t.game.state.quitRequested)) << "the shutdown skips the farewell and the automatic savegame";
+    ASSERT_FALSE(t.game.session.pendingProgram.empty());
+    EXPECT_EQ(t.game.session.pendingProgram.arguments.back(), "-AUTOCONTINUE");
 }
 
 struct IntroCase {

@@ -203,6 +203,23 @@ TEST_F(MainWindowTest, ShortcutsGiveTheirMenuCommands) {
     EXPECT_EQ(opener.opened.size(), expected.size());
 }
 
+// While a live update runs, the Datei menu offers no second one; afterwards it does again.
+TEST_F(MainWindowTest, TheLiveUpdateEntryIsOffWhileALiveUpdateRuns) {
+    QMenu* file = nullptr;
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        if (menu->title() == "&Datei") file = menu;
+    ASSERT_NE(file, nullptr);
+    QAction* liveUpdate = MenuEntry("Live-Update");
+    for (const bool running : {true, false}) {
+        game.session.liveUpdateRunning = running;
+        file->popup(window.mapToGlobal(QPoint(10, 10)));
+        EXPECT_EQ(liveUpdate->isEnabled(), !running);
+        liveUpdate->trigger();
+        file->hide();
+    }
+    EXPECT_EQ(opener.opened, std::vector<GameWindow>{GameWindow::LiveUpdate});
+}
+
 TEST_F(MainWindowTest, ClosingAsksAndOnlyYesEndsTheGame) {
     t.frontend.forcedAnswer = kResultNo;
     window.close();

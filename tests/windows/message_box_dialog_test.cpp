@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -185,19 +187,22 @@ TEST_F(MessageBoxWindow, TitleAndLineBreaks) {
 }
 
 // Where the pieces of a shown box lie: everything inside, the icon at the upper left with the text to
-// its right, the row below both, the buttons side by side and centred, the text shown whole.
+// its right, the row below both, the buttons side by side and centred, the text shown whole (or, when it
+// is too tall, in a scrolling window of the box).
 void ExpectSoundLayout(const FrmMyMsgBox& box) {
     const QRect inside = box.rect();
     const QLabel* message = Message(box);
     const QLabel* icon = Icon(box);
-    EXPECT_TRUE(inside.contains(message->geometry())) << FromQt(message->text());
+    const auto* scrolling = box.findChild<QScrollArea*>("scrMessage");
+    const QRect text = scrolling != nullptr ? scrolling->geometry() : message->geometry();
+    EXPECT_TRUE(inside.contains(text)) << FromQt(message->text());
     EXPECT_GE(message->width(), message->sizeHint().width());
     EXPECT_GE(message->height(), message->sizeHint().height());
-    int contentBottom = message->geometry().bottom();
+    int contentBottom = text.bottom();
     if (icon->isVisible()) {
         EXPECT_TRUE(inside.contains(icon->geometry()));
-        EXPECT_LT(icon->geometry().right(), message->x());
-        EXPECT_LE(icon->y(), message->geometry().center().y());
+        EXPECT_LT(icon->geometry().right(), text.x());
+        EXPECT_LE(icon->y(), text.center().y());
         contentBottom = std::max(contentBottom, icon->geometry().bottom());
     }
     const auto buttons = Buttons(box);
@@ -244,6 +249,40 @@ TEST_F(MessageBoxWindow, ALongTextWrapsWithinTheScreen) {
     // The short box is only as wide as its row.
     const auto small = Open(530, "Ok?");
     EXPECT_LT(small->width(), box->width());
+}
+
+// The bug report's question with a long message: the box stays on the screen with its buttons, and the
+// text scrolls to its last line.
+TEST_F(MessageBoxWindow, AHundredLinesScrollAndTheButtonsStayOnTheScreen) {
+    std::string prompt = "Folgender Text wird an www.velmora-spiel.de gesendet:";
+    for (int i = 1; i <= 100; ++i)
+        prompt += "\r\nZeile " + std::to_string(i) + " der Nachricht";
+    const auto box = Open(292, prompt + "\r\n\r\nJetzt absenden?");
+    ExpectSoundLayout(*box);
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->geometry())) << box->height() << " of " << screen.height();
+    for (QPushButton* button : Buttons(*box)) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+    }
+    auto* scrolling = box->findChild<QScrollArea*>("scrMessage");
+    ASSERT_NE(scrolling, nullptr);
+    QScrollBar* bar = scrolling->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    // Page Down scrolls the text while the focus stays on the button; at the end the last line shows.
+    QWidget* focused = QApplication::focusWidget();
+    while (bar->value() < bar->maximum()) {
+        const int before = bar->value();
+        QTest::keyClick(focused, Qt::Key_PageDown);
+        ASSERT_GT(bar->value(), before);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    const QLabel* message = Message(*box);
+    const QPoint lastLine = message->mapTo(scrolling->viewport(), QPoint(0, message->height() - 1));
+    EXPECT_TRUE(scrolling->viewport()->rect().contains(lastLine));
+    EXPECT_TRUE(box->isVisible()) << "paging answers nothing";
+    // A short text has no scrolling window.
+    EXPECT_EQ(Open(292, "Ok?")->findChild<QScrollArea*>("scrMessage"), nullptr);
 }
 
 TEST_F(MessageBoxWindow, SitsOverItsOwnerOrTheScreen) {

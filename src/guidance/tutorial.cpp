@@ -222,10 +222,7 @@ void ShowTutorialManager(Game& game) {
 }
 
 void TutorialCommand(Game& game) {
-    if (game.tutorialStep == 0)
-        StartTutorial(game);
-    else
-        ShowTutorialManager(game);
+    ShowTutorialManager(game);
 }
 
 bool TutorialAllowsRoom(Game& game, int code) {

@@ -32,7 +32,7 @@ struct TutorialPage {
 // comes on top). Steps without a text of their own give an empty page.
 TutorialPage TutorialStepPage(int step);
 
-// The menu entry "Tutorial": starts the tutorial unless one runs.
+// The menu entry "Tutorial": starts the tutorial; while one runs it does nothing.
 void StartTutorial(Game& game);
 // Shows the text of a step the game has moved to; run on every pass of the main loop and after each step
 // change. Steps 4 and 6 look again on every call until the player has done what they ask.
@@ -42,8 +42,8 @@ void EndTutorial(Game& game);
 // Shows the manager's window again with the running tutorial's last text (after a notice of the game
 // took its place, or after the player hid the window).
 void ShowTutorialManager(Game& game);
-// The menu entry "Tutorial" and the info bar's tutorial button: starts the tutorial when none runs,
-// otherwise shows the manager with the current step again.
+// The info bar's "Tutorial anzeigen", there only while a tutorial runs: the manager with the current step
+// again (the same as ShowTutorialManager). The menu entry only ever starts one (StartTutorial).
 void TutorialCommand(Game& game);
 
 // The build menu in the tutorial: false (with the manager's request in a message box) when the room is

@@ -256,7 +256,7 @@ void Player::Console(const std::string& field, const std::string& value) {
 }
 
 void Player::TutorialMenu() {
-    TutorialCommand(*game_);
+    StartTutorial(*game_);
 }
 
 void Player::ManagerWeiter() {

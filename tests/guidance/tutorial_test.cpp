@@ -334,8 +334,8 @@ TEST_F(TutorialTest, TheMainLoopLooksAfterTheTutorialOnEveryPass) {
     EXPECT_EQ(LastText(), TutorialStepPage(5).text);
 }
 
-TEST_F(TutorialTest, TheMenuStartsTheTutorialOrShowsTheCurrentStepAgain) {
-    TutorialCommand(game);
+TEST_F(TutorialTest, TheInfoBarButtonShowsTheCurrentStepAgain) {
+    StartTutorial(game);
     EXPECT_EQ(game.tutorialStep, 1);
     ASSERT_EQ(Shown(), 1);
 

@@ -17,9 +17,10 @@ public:
 class RecordingShellOpen final : public ShellOpen {
 public:
     std::vector<std::string> opened;
+    bool opens = true; // false: as a system without a program for the target
     bool Open(const std::string& target) override {
         opened.push_back(target);
-        return true;
+        return opens;
     }
 };
 

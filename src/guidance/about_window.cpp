@@ -1,13 +1,16 @@
 #include "guidance/about_window.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "build_number.h"
 #include "core/speed.h"
 #include "guidance/credits.h"
+#include "shell/link_label_widget.h"
 
 namespace velmora {
 namespace {
@@ -20,6 +23,7 @@ constexpr const char* kMarkStyle = "border: 1px solid rgb(40, 110, 190); border-
 QLabel* Text(const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -33,7 +37,7 @@ QLabel* Mark(const AboutMark& about, QWidget* parent) {
 
 FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", mainWindow) {
     setWindowTitle("Versions-Information");
-    const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()));
+    const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()), VELMORA_BUILD_NUMBER);
 
     auto* imgIcon = new QLabel(this);
     imgIcon->setObjectName("imgIcon");
@@ -56,6 +60,19 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     facts->addWidget(Text(ToQt(view.version), "lblVersion", this));
     if (!view.buildDate.empty()) facts->addWidget(Text(ToQt(view.buildDate), "lblBuild", this));
     facts->addLayout(marks);
+    facts->addSpacing(facts->spacing());
+    auto* links = new QGridLayout;
+    for (const AboutLink& link : view.links) {
+        const int row = links->rowCount();
+        links->addWidget(Text(ToQt(link.label), "", this), row, 0);
+        auto* label = new LinkLabelWidget(game_, ToQt(link.text), this);
+        label->setObjectName(ToQt(link.control));
+        label->setTextFormat(Qt::PlainText);
+        connect(label, &LinkLabelWidget::clicked, this, [this, link] { Handle([&] { OpenAboutLink(game_, link); }); });
+        links->addWidget(label, row, 1, Qt::AlignLeft);
+    }
+    links->setColumnStretch(1, 1);
+    facts->addLayout(links);
     facts->addSpacing(facts->spacing());
     facts->addWidget(Text(ToQt(view.platform), "lblPlattform", this));
     facts->addSpacing(facts->spacing());

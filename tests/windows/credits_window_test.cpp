@@ -1,5 +1,5 @@
-// The credits: they scroll while shown and rest while hidden, pause the game, and close by button, Escape
-// or a click on them.
+// The credits: they scroll while shown and rest while hidden, pause the game, play their own music, and close
+// by button, Escape or a click on them.
 #include "guidance/credits_window.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +34,15 @@ protected:
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(Credits()->Scrolling()) << "no timer runs for hidden credits";
         EXPECT_EQ(t.game.state.speedLevel, kNormalSpeed);
+        EXPECT_EQ(t.sound.interludes, (std::vector<std::string>{kCreditsMusic, "end"})) << "their music ends with them";
     }
 };
 
 TEST_F(CreditsWindowTest, TheCreditsScrollUpwardsWhileShownAndTheGamePauses) {
     EXPECT_EQ(t.game.state.speedLevel, 0);
+    EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
+    window.ShowCredits(); // raised again while open: the music goes on
+    EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
     EXPECT_TRUE(Credits()->Scrolling());
     EXPECT_GT(Credits()->ContentHeight(), Credits()->height()) << "more credits than fit at once";
     QTest::qWait(1500); // the first lines have come in

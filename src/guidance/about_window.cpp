@@ -61,20 +61,8 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     if (!view.buildDate.empty()) facts->addWidget(Text(ToQt(view.buildDate), "lblBuild", this));
     facts->addLayout(marks);
     facts->addSpacing(facts->spacing());
-    auto* links = new QGridLayout;
-    for (const AboutLink& link : view.links) {
-        const int row = links->rowCount();
-        links->addWidget(Text(ToQt(link.label), "", this), row, 0);
-        auto* label = new LinkLabelWidget(game_, ToQt(link.text), this);
-        label->setObjectName(ToQt(link.control));
-        label->setTextFormat(Qt::PlainText);
-        connect(label, &LinkLabelWidget::clicked, this, [this, link] { Handle([&] { OpenAboutLink(game_, link); }); });
-        links->addWidget(label, row, 1, Qt::AlignLeft);
-    }
-    links->setColumnStretch(1, 1);
-    facts->addLayout(links);
-    facts->addSpacing(facts->spacing());
     facts->addWidget(Text(ToQt(view.platform), "lblPlattform", this));
+    facts->addLayout(Links(view.links));
     facts->addSpacing(facts->spacing());
     facts->addWidget(Text("Verwendete Bibliotheken und ihre Lizenzen:", "lblLizenzenTitel", this));
     facts->addWidget(Text(MessageText(view.licences), "lblLizenzen", this));
@@ -96,6 +84,22 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     layout->addLayout(top);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// "Homepage:" and "E-Mail:", each with its link beside it.
+QGridLayout* FrmInfo::Links(const std::vector<AboutLink>& links) {
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < static_cast<int>(links.size()); ++row) {
+        const AboutLink& link = links[static_cast<std::size_t>(row)];
+        grid->addWidget(Text(ToQt(link.label), "", this), row, 0);
+        auto* label = new LinkLabelWidget(game_, ToQt(link.text), this);
+        label->setObjectName(ToQt(link.control));
+        label->setTextFormat(Qt::PlainText);
+        connect(label, &LinkLabelWidget::clicked, this, [this, link] { Handle([&] { OpenAboutLink(game_, link); }); });
+        grid->addWidget(label, row, 1, Qt::AlignLeft);
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 void FrmInfo::ShowInfo() {

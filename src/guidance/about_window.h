@@ -3,7 +3,12 @@
 // that it is made for Linux, and the libraries it uses with their licences.
 #pragma once
 
+#include <vector>
+
+#include "guidance/credits.h"
 #include "shell/game_dialog.h"
+
+class QGridLayout;
 
 namespace velmora {
 
@@ -20,6 +25,7 @@ protected:
     void accept() override;
 
 private:
+    QGridLayout* Links(const std::vector<AboutLink>& links);
     void Leave();
 };
 

@@ -45,10 +45,11 @@ TEST_F(CreditsWindowTest, TheCreditsScrollUpwardsWhileShownAndTheGamePauses) {
     EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
     EXPECT_TRUE(Credits()->Scrolling());
     EXPECT_GT(Credits()->ContentHeight(), Credits()->height()) << "more credits than fit at once";
-    QTest::qWait(1500); // the first lines have come in
-    const QImage before = Credits()->grab().toImage();
-    QTest::qWait(500);
-    EXPECT_NE(Credits()->grab().toImage(), before);
+    // The picture keeps changing: twice over, so the first lines have come in and go on moving.
+    for (int change = 0; change < 2; ++change) {
+        const QImage before = Credits()->grab().toImage();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Credits()->grab().toImage() != before; }, 5000)) << change;
+    }
 }
 
 TEST_F(CreditsWindowTest, TheButtonClosesWithAClick) {

@@ -11,6 +11,9 @@ constexpr int kOutputRate = 44100;
 constexpr uint32_t kModuleFlags =
     kAudioModuleStopBack | kAudioModulePrescan | kAudioModulePosReset | kAudioEffectsAllowed | kAudioUnicodePath;
 constexpr uint32_t kStreamFlags = kAudioEffectsAllowed | kAudioUnicodePath;
+// An interlude repeats for as long as its window is open.
+constexpr uint32_t kInterludeFlags =
+    kAudioSampleLoop | kAudioModulePrescan | kAudioModulePosReset | kAudioEffectsAllowed | kAudioUnicodePath;
 constexpr int16_t kCompressModules = 1;
 constexpr int16_t kCompressStreams = 2;
 
@@ -153,17 +156,47 @@ void MusicPlayer::StopMusic() {
 }
 
 void MusicPlayer::FadeOutMusic(uint32_t milliseconds) {
-    sound_.Library().ChannelSlideAttribute(moduleChannel_, kAttribVolume, 0.0f, milliseconds);
-    sound_.Library().ChannelSlideAttribute(streamChannel_, kAttribVolume, 0.0f, milliseconds);
+    for (const AudioHandle channel : {moduleChannel_, streamChannel_, interludeChannel_})
+        sound_.Library().ChannelSlideAttribute(channel, kAttribVolume, 0.0f, milliseconds);
 }
 
 void MusicPlayer::MusicTimerTick() {
-    if (!sound_.soundEnabled()) return;
+    // The playlist waits while an interlude plays, also when nothing of it played before.
+    if (!sound_.soundEnabled() || interludeChannel_ != 0) return;
     AudioLibrary& library = sound_.Library();
     if (library.ChannelIsActive(moduleChannel_) != ChannelActivity::Stopped ||
         library.ChannelIsActive(streamChannel_) != ChannelActivity::Stopped)
         return;
     NextTrack();
+}
+
+void MusicPlayer::StartInterlude(const std::string& name) {
+    const Settings& settings = sound_.GameRef().settings;
+    if (!sound_.soundEnabled() || interludeChannel_ != 0 || !settings.musicState || settings.volumeModules == 0) return;
+    AudioLibrary& library = sound_.Library();
+    const SoundLocation location = sound_.LocateSound(name);
+    interludeChannel_ =
+        library.MusicLoad(location.file, location.offset, location.length, kInterludeFlags, kOutputRate);
+    if (interludeChannel_ == 0) return;
+    library.ChannelSetAttribute(interludeChannel_, kAttribVolume, settings.volumeModules / 100.0f);
+    const AudioHandle playing = musicKind_ == MusicKind::Stream ? streamChannel_ : moduleChannel_;
+    if (library.ChannelIsActive(playing) == ChannelActivity::Playing && library.ChannelPause(playing))
+        restingChannel_ = playing;
+    library.ChannelPlay(interludeChannel_, false);
+}
+
+void MusicPlayer::EndInterlude() {
+    if (interludeChannel_ == 0) return;
+    AudioLibrary& library = sound_.Library();
+    // Fading out with the rest of the music (the goodbye at shutdown): what rested stays quiet.
+    const bool fading = library.ChannelIsSliding(interludeChannel_, kAttribVolume);
+    library.ChannelStop(interludeChannel_);
+    library.MusicFree(interludeChannel_);
+    interludeChannel_ = 0;
+    // Only the music that still rests goes on: a piece chosen meanwhile has taken its place.
+    const AudioHandle playing = musicKind_ == MusicKind::Stream ? streamChannel_ : moduleChannel_;
+    if (!fading && restingChannel_ != 0 && restingChannel_ == playing) library.ChannelPlay(playing, false);
+    restingChannel_ = 0;
 }
 
 std::string MusicPlayer::GetTrackTitle(AudioHandle channel) {

@@ -32,6 +32,11 @@ public:
     // Slides the module and the stream to silence (the goodbye at shutdown).
     void FadeOutMusic(uint32_t milliseconds);
     void MusicTimerTick();
+    // A window's own piece (the credits), looping until EndInterlude: the playing music rests where it is
+    // meanwhile and goes on from there afterwards. Nothing while the music is switched off or silent.
+    void StartInterlude(const std::string& name);
+    void EndInterlude();
+    AudioHandle InterludeChannel() const { return interludeChannel_; }
     std::string GetTrackTitle(AudioHandle channel);
     // Attaches or removes the compressor of the loaded module (Module) or stream (Stream)
     // according to the CompressMusic setting.
@@ -59,6 +64,8 @@ private:
     // Entries skipped or failed in a row since something last played: once every entry has had
     // its turn, the player stops moving on until a track is chosen again.
     int32_t failuresInARow_ = 0;
+    AudioHandle interludeChannel_ = 0;
+    AudioHandle restingChannel_ = 0; // the music the interlude paused, to go on with
 };
 
 } // namespace velmora

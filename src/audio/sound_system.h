@@ -66,6 +66,8 @@ public:
     void SetAmbienceVolume(int16_t percent);
 
     void PlayJingle(const std::string& file, bool asStream, unsigned flags) override;
+    void StartInterlude(const std::string& file) override { music_.StartInterlude(file); }
+    void EndInterlude() override { music_.EndInterlude(); }
     bool SlotIsPlaying(int slot) override;
     bool SlotIsFading(int slot) override;
     void FadeOutSlot(int slot, int milliseconds) override;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/message_style.h"
+#include "base/number_format.h"
 #include "base/numeric.h"
 #include "core/difficulty.h"
 #include "core/game.h"
@@ -38,6 +40,16 @@ template <std::size_t N> void ShiftLeft(std::array<double, N>& history) {
     history[N - 1] = 0;
 }
 } // namespace
+
+bool EndAfterTamperedMoney(Game& game) {
+    GameState& s = game.state;
+    if (s.money.Intact() || IsSet(s.quitRequested)) return false;
+    game.startupLog.Write("Geldstand von außen verändert: " + FormatThousands(s.money));
+    // The shutdown skips the automatic savegame for a quit requested before it.
+    s.quitRequested = kTrue;
+    game.frontend.ShowMessage(kTamperedMoneyText, kStyleCritical, "Velmora");
+    return true;
+}
 
 void ShiftDailyHistory(Game& game) {
     ShiftLeft(game.state.dailyIncome);

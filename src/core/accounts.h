@@ -2,6 +2,8 @@
 // monthly taxes with their forecast.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 class Game;
@@ -18,6 +20,14 @@ inline void AddIncome(Game& game, double&& amount) {
 inline void AddExpense(Game& game, double&& amount) {
     AddExpense(game, amount);
 }
+
+// The main loop's check that the balance was changed only by the game itself (GuardedAmount). When it was
+// changed from outside, the player is told, and the game ends through the shutdown without saving (as the
+// error prompt's abort does); true then.
+bool EndAfterTamperedMoney(Game& game);
+inline const std::string kTamperedMoneyText =
+    "Der Geldstand des Hotels wurde von außerhalb des Velmoras verändert. Der Velmora wird beendet, ohne den "
+    "Spielstand zu speichern.";
 
 void ShiftDailyHistory(Game& game);
 void ShiftMonthlyHistory(Game& game);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/guarded_amount.h"
 #include "hotel/room_types.h"
 
 namespace velmora {
@@ -32,7 +33,7 @@ struct GameState {
     int32_t difficulty = 1;
     int16_t stars = 0;
     int16_t mishapCount = 0;
-    double money = kNoGameMoney;
+    GuardedAmount money{kNoGameMoney}; // checked by every pass of the main loop (MoneyIntact)
     int16_t landWidth = 9;
     std::string landscapeSet = "standard";
     int16_t cheatStartFlag = 0;

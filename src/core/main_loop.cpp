@@ -1,6 +1,7 @@
 #include "core/main_loop.h"
 
 #include "base/numeric.h"
+#include "core/accounts.h"
 #include "core/game.h"
 #include "core/tick.h"
 #include "guidance/tutorial.h"
@@ -71,6 +72,7 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     const int n = TicksToRun(frameClock.nowTick, frameClock.lastTick, interval, IsSet(s.suppressCatchUp),
                              game.settings.frameSkipping != 0);
     frameClock.lastTick = frameClock.nowTick;
+    if (EndAfterTamperedMoney(game)) return 0;
     int ran = 0;
     if (s.speedLevel != 0) {
         for (int i = 0; i < n; ++i, ++ran) {

@@ -95,6 +95,7 @@ public:
     bool slotPlaying[10] = {};
     bool slotFading[10] = {};
     std::vector<std::string> slotCalls;
+    std::vector<std::string> interludes; // the piece started, "end" when it ended
     int audioEventDeliveries = 0;
     int PlaySound(const std::string& name, int flags, int slot, bool play) override {
         if (play) played.push_back(name);
@@ -110,6 +111,8 @@ public:
     }
     void SetAmbiencePattern(int pattern) override { ambiencePattern = pattern; }
     void PlayJingle(const std::string& file, bool, unsigned) override { played.push_back("jingle:" + file); }
+    void StartInterlude(const std::string& file) override { interludes.push_back(file); }
+    void EndInterlude() override { interludes.push_back("end"); }
     bool SlotIsPlaying(int slot) override { return slot >= 1 && slot <= 9 && slotPlaying[slot]; }
     bool SlotIsFading(int slot) override { return slot >= 1 && slot <= 9 && slotFading[slot]; }
     void FadeOutSlot(int slot, int milliseconds) override {

@@ -18,6 +18,10 @@ public:
     virtual void SetAmbiencePattern(int pattern) = 0;
     // The music player's jingles: a sound of the bank played as a stream or a module.
     virtual void PlayJingle(const std::string& file, bool asStream, unsigned flags) = 0;
+    // A window's own piece of music (the credits), looping until EndInterlude: the playing music rests where
+    // it is meanwhile and goes on from there. Nothing while the player has switched the music off.
+    virtual void StartInterlude(const std::string& file) = 0;
+    virtual void EndInterlude() = 0;
 
     // An effect slot's channel: playing (not paused or ended), and fading out.
     virtual bool SlotIsPlaying(int slot) = 0;

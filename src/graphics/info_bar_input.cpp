@@ -338,10 +338,12 @@ InfoBar::Flow InfoBar::TutorialButton(const MouseEvent& e, InfoBarResult& r) {
     return Flow::ToArrow;
 }
 
-// Only a panel with a lock box has one to click; elsewhere its strip belongs to the panel.
+// The lock box's strip at the panel's foot. A panel without a lock box keeps the strip to itself: the
+// mouse there does nothing at all, so a click meant for a lock box never closes the panel instead.
 InfoBar::Flow InfoBar::LockBox(const MouseEvent& e, InfoBarResult& r) {
     const RoomInfoLayout* panel = Panel();
-    if (!panel || !panel->panel.lockable || !e.In(panel->LockRegion())) return Flow::Next;
+    if (!panel || !e.In(panel->LockRegion())) return Flow::Next;
+    if (!panel->panel.lockable) return Flow::Stop;
     r.handPointer = true;
     if (e.isMove) {
         Status(kLockStatus);

@@ -21,7 +21,7 @@ class QWheelEvent;
 namespace velmora {
 
 // The sky behind the hotel, where nothing else is drawn yet.
-inline constexpr int kSkyRed = 50, kSkyGreen = 200, kSkyBlue = 252;
+inline constexpr int kSkyRed = kPlayFieldSky.red, kSkyGreen = kPlayFieldSky.green, kSkyBlue = kPlayFieldSky.blue;
 
 class PlayFieldSurfaceWindow : public QWindow {
     Q_OBJECT

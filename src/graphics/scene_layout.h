@@ -10,12 +10,17 @@
 
 #include "helperlib/ormeth.h"
 #include "hotel/hotel_grid.h"
+#include "hotel/minimap_palette.h"
 
 namespace velmora {
 
 class Game;
 struct GameState;
 struct Tables;
+
+// The sky behind the hotel where nothing else is drawn: the play field's background, which the minimap's
+// empty cells take too.
+inline constexpr Rgb kPlayFieldSky{50, 200, 252};
 
 struct SceneView {
     int visibleColumns = 0;

@@ -1,14 +1,17 @@
 #include "guidance/about_window.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "build_number.h"
 #include "core/speed.h"
 #include "guidance/credits.h"
 #include "mainwindow/window_support_qt.h"
+#include "shell/link_label_widget.h"
 
 namespace velmora {
 namespace {
@@ -34,7 +37,7 @@ QLabel* Mark(const AboutMark& about, QWidget* parent) {
 
 FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", mainWindow) {
     setWindowTitle("Versions-Information");
-    const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()));
+    const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()), VELMORA_BUILD_NUMBER);
 
     auto* imgIcon = PlainLabel(this);
     imgIcon->setObjectName("imgIcon");
@@ -59,6 +62,7 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     facts->addLayout(marks);
     facts->addSpacing(facts->spacing());
     facts->addWidget(Text(ToQt(view.platform), "lblPlattform", this));
+    facts->addLayout(Links(view.links));
     facts->addSpacing(facts->spacing());
     facts->addWidget(Text("Verwendete Bibliotheken und ihre Lizenzen:", "lblLizenzenTitel", this));
     facts->addWidget(Text(MessageText(view.licences), "lblLizenzen", this));
@@ -80,6 +84,22 @@ FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", 
     layout->addLayout(top);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// "Homepage:" and "E-Mail:", each with its link beside it.
+QGridLayout* FrmInfo::Links(const std::vector<AboutLink>& links) {
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < static_cast<int>(links.size()); ++row) {
+        const AboutLink& link = links[static_cast<std::size_t>(row)];
+        grid->addWidget(Text(ToQt(link.label), "", this), row, 0);
+        auto* label = new LinkLabelWidget(game_, ToQt(link.text), this);
+        label->setObjectName(ToQt(link.control));
+        label->setTextFormat(Qt::PlainText);
+        connect(label, &LinkLabelWidget::clicked, this, [this, link] { Handle([&] { OpenAboutLink(game_, link); }); });
+        grid->addWidget(label, row, 1, Qt::AlignLeft);
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 void FrmInfo::ShowInfo() {

@@ -1,8 +1,14 @@
-// The about window frmInfo ("Versions-Information"): the game's icon and name, its version and build date,
-// the run modes it was started in, that it is made for Linux, and the libraries it uses with their licences.
+// The about window frmInfo ("Versions-Information"): the game's icon and name, its version with the build
+// number and the build date, the run modes it was started in, the links to our home page and e-mail address,
+// that it is made for Linux, and the libraries it uses with their licences.
 #pragma once
 
+#include <vector>
+
+#include "guidance/credits.h"
 #include "shell/game_dialog.h"
+
+class QGridLayout;
 
 namespace velmora {
 
@@ -19,6 +25,7 @@ protected:
     void accept() override;
 
 private:
+    QGridLayout* Links(const std::vector<AboutLink>& links);
     void Leave();
 };
 

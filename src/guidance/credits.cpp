@@ -7,13 +7,13 @@
 #include <ctime>
 #include <system_error>
 
+#include "base/message_style.h"
 #include "core/game.h"
 #include "shell/startup_sequence.h"
 
 namespace velmora {
 namespace {
 
-const std::string kLineBreak = "\r\n";
 constexpr int kClickSlot = 8;
 
 void Role(std::vector<CreditLine>& lines, const std::string& role) {
@@ -56,6 +56,14 @@ void PlayCloseClick(Game& game) {
     game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
 }
 
+void CreditsOpened(Game& game) {
+    game.sound.StartInterlude(kCreditsMusic);
+}
+
+void CreditsClosed(Game& game) {
+    game.sound.EndInterlude();
+}
+
 std::string FileDateText(const std::filesystem::path& file) {
     std::error_code error;
     const auto changed = std::filesystem::last_write_time(file, error);
@@ -69,20 +77,34 @@ std::string FileDateText(const std::filesystem::path& file) {
     return text;
 }
 
-AboutView About(const Game& game, const std::filesystem::path& program) {
+AboutView About(const Game& game, const std::filesystem::path& program, const std::string& buildNumber) {
     AboutView view;
     view.title = "Velmora";
     view.version = "Version " + VersionText();
+    if (!buildNumber.empty()) view.version += " (Build " + buildNumber + ")";
     const std::string date = FileDateText(program);
     if (!date.empty()) view.buildDate = "Erstellt am " + date;
     if (game.folders.linuxMode) view.marks.push_back({"lblLinux", "Linux-Kompatibel"});
     if (game.folders.portableMode) view.marks.push_back({"lblPortable", "Portable"});
+    view.links = {{"lblHomepage", "Homepage:", "www.velmora-spiel.de", kMakerHomePage},
+                  {"lblEMail", "E-Mail:", kMakerEmail, "mailto:" + kMakerEmail}};
     view.platform = "Velmora ist für den Linux-Desktop gemacht.";
     for (const UsedLibrary& library : kUsedLibraries) {
         if (!view.licences.empty()) view.licences += kLineBreak;
         view.licences += LibraryWithLicence(library) + " – " + library.use;
     }
     return view;
+}
+
+void OpenAboutLink(Game& game, const AboutLink& link) {
+    game.sound.PlaySound("Mouseover.wav", 0, kClickSlot, true);
+    if (game.shell.Open(link.target)) return;
+    const bool mail = link.target.rfind("mailto:", 0) == 0;
+    game.frontend.ShowMessage(mail ? "Das E-Mail-Programm konnte nicht geöffnet werden. Du erreichst uns unter " +
+                                         link.text + "."
+                                   : "Die Internetseite " + link.target +
+                                         " konnte nicht geöffnet werden. Bitte öffne sie in deinem Webbrowser.",
+                              kStyleInformation, "Versions-Information");
 }
 
 } // namespace velmora

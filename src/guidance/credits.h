@@ -57,20 +57,44 @@ struct AboutMark {
     friend bool operator==(const AboutMark&, const AboutMark&) = default;
 };
 
+// Where players find the makers of the game.
+inline const std::string kMakerHomePage = "http://www.velmora-spiel.de/";
+inline const std::string kMakerEmail = "info@velmora-spiel.de";
+
+// A link of the about window: what it shows after its label, and the address the system opens for it.
+struct AboutLink {
+    std::string control; // "lblHomepage"
+    std::string label;   // "Homepage:"
+    std::string text;    // "www.velmora-spiel.de"
+    std::string target;  // "http://www.velmora-spiel.de/"
+    friend bool operator==(const AboutLink&, const AboutLink&) = default;
+};
+
 struct AboutView {
     std::string title;     // "Velmora"
-    std::string version;   // "Version 0.1.0"
+    std::string version;   // "Version 0.1.0 (Build 612)"; without the build number when it is unknown
     std::string buildDate; // "Erstellt am 13.12.2026"; empty when unknown
     std::vector<AboutMark> marks;
+    std::vector<AboutLink> links; // the home page and the e-mail address
     std::string platform;
     std::string licences; // one library a line, CR LF between
 };
 
-// The about window's texts; program: the running program's file, whose date is the build's.
-AboutView About(const Game& game, const std::filesystem::path& program);
+// The about window's texts; program: the running program's file, whose date is the build's; buildNumber:
+// the number of the build (empty when unknown).
+AboutView About(const Game& game, const std::filesystem::path& program, const std::string& buildNumber);
+// A click on a link: the system opens the address (the browser, the e-mail program); when it cannot, the
+// player reads where to find us.
+void OpenAboutLink(Game& game, const AboutLink& link);
 
 // The button that closes the credits or the about window.
 void PlayCloseClick(Game& game);
+
+// The credits' own piece in the sound bank. It plays while the credits are open; the music from before
+// goes on where it was when they close.
+inline const std::string kCreditsMusic = "Credits.xm";
+void CreditsOpened(Game& game);
+void CreditsClosed(Game& game);
 
 // "dd.mm.yyyy" of a file's last change in local time; empty when the file cannot be read.
 std::string FileDateText(const std::filesystem::path& file);

@@ -40,14 +40,21 @@ FrmCredits::FrmCredits(Game& game, QWidget* mainWindow) : GameDialog(game, "frmC
 
 void FrmCredits::ShowCredits() {
     if (!isVisible()) {
-        Handle([&] { PauseForDialog(game_, false); });
+        Handle([&] {
+            PauseForDialog(game_, false);
+            CreditsOpened(game_);
+        });
         picCredits_->Restart();
     }
     ShowWindow();
 }
 
 void FrmCredits::reject() {
-    if (isVisible()) Handle([&] { ResumeFromDialog(game_, false); });
+    if (isVisible())
+        Handle([&] {
+            CreditsClosed(game_);
+            ResumeFromDialog(game_, false);
+        });
     GameDialog::reject();
 }
 

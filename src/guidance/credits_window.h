@@ -1,5 +1,6 @@
-// The credits frmCredits: who made the game and what it is built on, scrolling upwards in a loop. A click
-// on the credits, Escape or "Schließen" closes it; while it is hidden the scrolling rests.
+// The credits frmCredits: who made the game and what it is built on, scrolling upwards in a loop to music of
+// their own. A click on the credits, Escape or "Schließen" closes it; while it is hidden the scrolling rests
+// and the music from before plays again.
 #pragma once
 
 #include "shell/game_dialog.h"

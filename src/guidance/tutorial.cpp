@@ -221,13 +221,6 @@ void ShowTutorialManager(Game& game) {
     game.frontend.ShowManager(game.tutorialLastText, ManagerMood::Happy, button, true);
 }
 
-void TutorialCommand(Game& game) {
-    if (game.tutorialStep == 0)
-        StartTutorial(game);
-    else
-        ShowTutorialManager(game);
-}
-
 bool TutorialAllowsRoom(Game& game, int code) {
     int16_t& step = game.tutorialStep;
     const bool singleRoomAsked = step == kTutorialPickSingleRoomStep || step == kTutorialPlaceSingleRoomsStep;

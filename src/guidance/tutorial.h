@@ -32,7 +32,7 @@ struct TutorialPage {
 // comes on top). Steps without a text of their own give an empty page.
 TutorialPage TutorialStepPage(int step);
 
-// The menu entry "Tutorial": starts the tutorial unless one runs.
+// The menu entry "Tutorial": starts the tutorial; while one runs it does nothing.
 void StartTutorial(Game& game);
 // Shows the text of a step the game has moved to; run on every pass of the main loop and after each step
 // change. Steps 4 and 6 look again on every call until the player has done what they ask.
@@ -40,11 +40,9 @@ void TutorialUpdate(Game& game);
 // Ends a running tutorial and closes the manager's window.
 void EndTutorial(Game& game);
 // Shows the manager's window again with the running tutorial's last text (after a notice of the game
-// took its place, or after the player hid the window).
+// took its place, or after the player hid the window): the info bar's "Tutorial anzeigen". The menu entry
+// only ever starts a tutorial (StartTutorial).
 void ShowTutorialManager(Game& game);
-// The menu entry "Tutorial" and the info bar's tutorial button: starts the tutorial when none runs,
-// otherwise shows the manager with the current step again.
-void TutorialCommand(Game& game);
 
 // The build menu in the tutorial: false (with the manager's request in a message box) when the room is
 // not the one the step asks for; picking the asked room moves the tutorial on.

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "core/game.h"
-#include "graphics/play_field_surface_window.h"
+#include "graphics/scene_layout.h"
 #include "mainwindow/window_support_qt.h"
 
 namespace velmora {
@@ -286,7 +286,7 @@ void FrmMinimap::ShowMinimap() {
         activateWindow();
         return;
     }
-    Handle([&] { form_.FormLoad(CurrentPlayField(), Rgb{kSkyRed, kSkyGreen, kSkyBlue}); });
+    Handle([&] { form_.FormLoad(CurrentPlayField(), kPlayFieldSky); });
     ShowWindow();
 }
 

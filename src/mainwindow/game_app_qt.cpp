@@ -33,7 +33,6 @@
 #include "guidance/finances_window.h"
 #include "guidance/intro_window.h"
 #include "guidance/television_window.h"
-#include "guidance/tutorial.h"
 #include "hotel/administration_window.h"
 #include "hotel/minimap_window.h"
 #include "hotel/new_hotel_dialog.h"
@@ -300,9 +299,9 @@ bool GameApp::Available(GameWindow window) const {
     return window == GameWindow::NewHotel || window == GameWindow::LoadGame || window == GameWindow::SaveGame ||
            window == GameWindow::LiveUpdate || window == GameWindow::BugReport || window == GameWindow::Finances ||
            window == GameWindow::Credits || window == GameWindow::About || window == GameWindow::Television ||
-           window == GameWindow::Tutorial || window == GameWindow::Options || window == GameWindow::Console ||
-           window == GameWindow::Staff || window == GameWindow::FoodOrder || window == GameWindow::Administration ||
-           window == GameWindow::EventLog || window == GameWindow::Minimap ||
+           window == GameWindow::Options || window == GameWindow::Console || window == GameWindow::Staff ||
+           window == GameWindow::FoodOrder || window == GameWindow::Administration || window == GameWindow::EventLog ||
+           window == GameWindow::Minimap ||
            ((window == GameWindow::SoundConfiguration || window == GameWindow::SoundVolumes) && sound_.soundEnabled());
 }
 
@@ -351,9 +350,6 @@ void GameApp::Open(GameWindow window) {
     case GameWindow::About:
         if (!about_) about_ = new FrmInfo(game_, mainWindow_.get());
         about_->ShowInfo();
-        break;
-    case GameWindow::Tutorial:
-        TutorialCommand(game_);
         break;
     case GameWindow::Television:
         if (!television_) television_ = new FrmFernseher(game_, mainWindow_.get());

@@ -355,7 +355,7 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
         });
         break;
     case InfoBarAction::ShowManager:
-        Handle([&] { TutorialCommand(game_); });
+        Handle([&] { ShowTutorialManager(game_); });
         break;
     case InfoBarAction::SpeedMenuAtMouse:
         if (speedMenu_->isEnabled()) speedMenu_->popup(QCursor::pos());

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "core/game.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_info.h"
 #include "shell/documents.h"
@@ -122,8 +123,6 @@ std::optional<GameWindow> WindowOfMenu(MenuCommand command) {
         return GameWindow::Television;
     case MenuCommand::Options:
         return GameWindow::Options;
-    case MenuCommand::Tutorial:
-        return GameWindow::Tutorial;
     case MenuCommand::BugReport:
         return GameWindow::BugReport;
     case MenuCommand::Credits:
@@ -132,6 +131,7 @@ std::optional<GameWindow> WindowOfMenu(MenuCommand command) {
         return GameWindow::About;
     case MenuCommand::Quit:
     case MenuCommand::RoomHelp:
+    case MenuCommand::Tutorial:
     case MenuCommand::Help:
         return std::nullopt;
     }
@@ -211,7 +211,9 @@ CommandResult MainWindowCommands::Menu(MenuCommand command) {
         OpenHelpPage(game_, "prinzip.htm");
         return {};
     case MenuCommand::Tutorial:
-        return Open(GameWindow::Tutorial);
+        // Only starts one: a running tutorial comes back through the info bar's "Tutorial anzeigen".
+        StartTutorial(game_);
+        return {};
     case MenuCommand::Help:
         SetSpeed(game_, 0);
         OpenHelpPage(game_, "_Readme.htm");

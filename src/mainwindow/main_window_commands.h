@@ -33,7 +33,6 @@ enum class GameWindow {
     About,
     Console,
     SoundConfiguration,
-    Tutorial,
     SoundVolumes, // the sound configuration on its page of volumes (from the options dialog)
 };
 

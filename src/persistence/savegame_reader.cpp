@@ -129,7 +129,7 @@ void RepairState(SavegameContent& c) {
     s.deliveryCountdown = std::max<int16_t>(s.deliveryCountdown, 0);
     s.billboardCooldown = std::max<int16_t>(s.billboardCooldown, 0);
     s.mishapCount = std::max<int16_t>(s.mishapCount, 0);
-    s.money = std::clamp(s.money, -kMoneyCap, kMoneyCap);
+    s.money = std::clamp<double>(s.money, -kMoneyCap, kMoneyCap);
     // The guests are where the grid says they are. The cars are counted as stored: a demolished car
     // park legitimately leaves fewer cars than guests who came by car, but never more.
     s.guestCount.fill(0);

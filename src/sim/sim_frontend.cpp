@@ -2,6 +2,8 @@
 
 #include "core/food_order.h"
 #include "core/game.h"
+#include "graphics/scene_layout.h"
+#include "hotel/minimap.h"
 #include "hotel/room_info.h"
 
 namespace velmora::sim {
@@ -17,6 +19,11 @@ void OrderLikeTheButton(Game& game, AutoOrder how) {
 
 void SimFrontend::RoomInfoChanged(int floor, int column) {
     if (game_ && !game_->infoSubject.empty()) velmora::ShowRoomInfo(*game_, floor, column);
+}
+
+void SimFrontend::MinimapChanged(bool gridChanged) {
+    RecordingFrontend::MinimapChanged(gridChanged);
+    if (game_) RefreshMinimap(*game_, kPlayFieldSky, gridChanged);
 }
 
 void SimFrontend::ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) {

@@ -31,6 +31,8 @@ public:
     void ShowFoodOrderWindow() override;
     // A finishing site refreshes the room information, so its subject follows the renumbering.
     void RoomInfoChanged(int floor, int column) override;
+    // The grid or the colours changed: the small map's palette and picture follow, as in the game.
+    void MinimapChanged(bool gridChanged) override;
 
 private:
     Game* game_ = nullptr;

@@ -13,6 +13,7 @@
 #include "core/main_loop.h"
 #include "core/speed.h"
 #include "core/tick.h"
+#include "graphics/scene_layout.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
@@ -211,6 +212,9 @@ void Player::Info(Cell cell) {
 }
 
 void Player::Lock(Cell from, Cell to, bool lock) {
+    // The drag happens in the open minimap window, whose opening takes the play field's sky into the palette
+    // (with the small map switched off nothing else has).
+    BuildMinimapPalette(game_->minimap.palette, kPlayFieldSky);
     LockRoomsByDrag(*game_, from, to, lock ? kLock : kUnlock);
 }
 
@@ -256,7 +260,7 @@ void Player::Console(const std::string& field, const std::string& value) {
 }
 
 void Player::TutorialMenu() {
-    TutorialCommand(*game_);
+    StartTutorial(*game_);
 }
 
 void Player::ManagerWeiter() {

@@ -190,6 +190,50 @@ TEST_F(MusicPlayerTest, JinglesComeFromTheBank) {
     EXPECT_EQ(music.musicKind(), MusicKind::None);
 }
 
+// A window's own piece (the credits) loops from the bank while the playlist's piece rests where it is; that
+// piece goes on afterwards, one the player paused stays paused, and with the music off nothing plays.
+TEST_F(MusicPlayerTest, AnInterludeLetsThePlayingPieceRestAndGoOnAfterwards) {
+    WriteMusic();
+    WriteBank({{"Klick.wav", "RIFF-click"}, {"Credits.xm", "module-credits"}});
+    Start();
+    music.NextTrack();
+    const AudioHandle piece = music.ModuleChannel();
+    sound.StartInterlude("Credits.xm");
+    const AudioHandle interlude = music.InterludeChannel();
+    ASSERT_NE(library.Find(interlude), nullptr);
+    EXPECT_EQ(library.Find(interlude)->file, root / "Data" / "sound.bnk");
+    EXPECT_EQ(library.Find(interlude)->offset, static_cast<uint64_t>(sound.Bank().Find("Credits.xm")->offset));
+    EXPECT_EQ(library.Find(interlude)->flags & (kAudioSampleLoop | kAudioModuleStopBack), kAudioSampleLoop);
+    EXPECT_FLOAT_EQ(library.Find(interlude)->volume, 0.5f);
+    EXPECT_EQ(library.ChannelIsActive(interlude), ChannelActivity::Playing);
+    EXPECT_EQ(library.ChannelIsActive(piece), ChannelActivity::Paused);
+
+    sound.EndInterlude();
+    EXPECT_EQ(library.Find(interlude), nullptr);
+    EXPECT_EQ(music.ModuleChannel(), piece);
+    EXPECT_EQ(library.ChannelIsActive(piece), ChannelActivity::Playing);
+    EXPECT_EQ(library.calls.back(), "Play a.umx") << "on from where it rested, not from its start";
+
+    library.ChannelPause(piece);
+    sound.StartInterlude("Credits.xm");
+    sound.EndInterlude();
+    EXPECT_EQ(library.ChannelIsActive(piece), ChannelActivity::Paused);
+    library.ChannelPlay(piece, false);
+    sound.StartInterlude("Credits.xm");
+    music.FadeOutMusic(500); // the goodbye while the credits are open
+    sound.EndInterlude();
+    EXPECT_EQ(library.ChannelIsActive(piece), ChannelActivity::Paused) << "the goodbye stays quiet";
+
+    music.StopMusic();
+    sound.StartInterlude("Credits.xm");
+    music.MusicTimerTick();
+    EXPECT_EQ(music.musicKind(), MusicKind::None) << "the playlist waits for the interlude";
+    sound.EndInterlude();
+    game.settings.musicState = false;
+    sound.StartInterlude("Credits.xm");
+    EXPECT_EQ(music.InterludeChannel(), 0u);
+}
+
 TEST_F(MusicPlayerTest, FadeOutSlidesThePlayingPieceToSilence) {
     WriteMusic();
     Start();

@@ -13,6 +13,7 @@
 #include "audio/sound_system.h"
 #include "core/game.h"
 #include "core/recording_frontend.h"
+#include "guidance/credits.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora {
@@ -70,7 +71,7 @@ protected:
 TEST_F(GameAudioTest, EveryEffectOfTheBankPlays) {
     ASSERT_GE(sound.Bank().Entries().size(), 29u);
     for (const SoundBankEntry& entry : sound.Bank().Entries()) {
-        if (entry.name.ends_with(".mo3")) continue;
+        if (entry.name.ends_with(".mo3") || entry.name.ends_with(".xm")) continue; // modules, not effects
         const int slot = sound.PlaySound(entry.name, 0, 0, true);
         ASSERT_NE(sound.Slot(slot).channel, 0u) << entry.name;
         const float peak = Peak(0.3);
@@ -106,6 +107,31 @@ TEST_F(GameAudioTest, PlaylistPiecesPlayOneAfterAnother) {
     music.FadeOutMusic(200);
     Peak(0.3);
     EXPECT_LT(Peak(0.2), 0.0001f);
+}
+
+// The credits' own piece plays from the bank and goes on past its end for as long as they run, while the
+// playlist's piece rests; afterwards that piece goes on from where it rested.
+TEST_F(GameAudioTest, TheCreditsPlayTheirOwnPieceAndTheMusicGoesOnAfterwards) {
+    MusicPlayer& music = sound.Music();
+    music.NextTrack();
+    ASSERT_NE(music.musicKind(), MusicKind::None);
+    const AudioHandle piece = music.musicKind() == MusicKind::Stream ? music.StreamChannel() : music.ModuleChannel();
+    Peak(1.0);
+    const uint64_t rested = library.ChannelGetPosition(piece, kPosByte);
+
+    sound.StartInterlude(kCreditsMusic);
+    const AudioHandle credits = music.InterludeChannel();
+    ASSERT_NE(credits, 0u);
+    EXPECT_GT(Peak(2.0), 0.01f);
+    EXPECT_EQ(library.ChannelGetPosition(piece, kPosByte), rested);
+    Peak(70.0); // longer than the piece
+    EXPECT_EQ(library.ChannelIsActive(credits), ChannelActivity::Playing);
+    EXPECT_GT(Peak(2.0), 0.01f);
+
+    sound.EndInterlude();
+    EXPECT_EQ(library.ChannelIsActive(piece), ChannelActivity::Playing);
+    EXPECT_GT(Peak(1.0), 0.01f);
+    EXPECT_GT(library.ChannelGetPosition(piece, kPosByte), rested);
 }
 
 TEST_F(GameAudioTest, FadedFireworksLeaveTheirSlot) {

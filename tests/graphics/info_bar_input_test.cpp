@@ -308,15 +308,25 @@ TEST_F(InfoBarInputTest, AClickOnThePanelClosesIt) {
     EXPECT_EQ(bar.PanelHeight(), 0);
 }
 
-TEST_F(InfoBarInputTest, APanelWithoutLockBoxClosesAlsoFromItsBottomStrip) {
+// Where a lock box would be, a panel without one takes no mouse at all; above that strip it closes.
+TEST_F(InfoBarInputTest, ThePanelOfARoomWithoutLockBoxIgnoresItsLockStrip) {
     t.Fill(kEntrance, 0, 0, 3, 3);
     ShowPanel(0, 3);
     const int b = bar.PanelTop() + bar.PanelHeight();
-    Move(50, b - 10);
-    EXPECT_EQ(LastStatus(), kPanelStatus);
-    Click(50, b - 10);
-    EXPECT_TRUE(t.game.infoSubject.empty());
+    t.sound.played.clear();
+    EXPECT_FALSE(Move(50, b - 10).handPointer);
+    EXPECT_EQ(LastStatus(), "");
+    const InfoBarResult r = Click(50, b - 10);
+    EXPECT_FALSE(r.handPointer);
+    EXPECT_FALSE(r.redrawBar);
+    EXPECT_FALSE(t.game.infoSubject.empty());
+    EXPECT_TRUE(t.sound.played.empty());
     EXPECT_EQ(t.game.grid.lockedGrid(0, 3), kUnlock);
+
+    Move(50, b - 30);
+    EXPECT_EQ(LastStatus(), kPanelStatus);
+    Click(50, b - 30);
+    EXPECT_TRUE(t.game.infoSubject.empty());
 }
 
 TEST_F(InfoBarInputTest, APanelSlidesAHiddenBarInAndOutAgain) {

@@ -59,7 +59,7 @@ TEST(About, TheMarksFollowTheRunModes) {
     for (const Case& c : cases) {
         t.game.folders.linuxMode = c.linuxMode;
         t.game.folders.portableMode = c.portableMode;
-        const AboutView view = About(t.game, "/no/such/program");
+        const AboutView view = About(t.game, "/no/such/program", "");
         EXPECT_EQ(view.marks, c.marks);
         EXPECT_EQ(view.title, "Velmora");
         EXPECT_EQ(view.version, "Version " + VersionText());
@@ -83,7 +83,33 @@ TEST(About, TheBuildDateIsTheProgramFilesDate) {
     std::filesystem::last_write_time(program, std::chrono::file_clock::from_sys(when));
     EXPECT_EQ(FileDateText(program), "07.03.2026");
     testing::TestGame t;
-    EXPECT_EQ(About(t.game, program).buildDate, "Erstellt am 07.03.2026");
+    EXPECT_EQ(About(t.game, program, "").buildDate, "Erstellt am 07.03.2026");
+}
+
+// The version names the build when its number is known; the links lead to our home page and our address,
+// and a system that opens neither tells the player where to find us.
+TEST(About, TheBuildNumberAndTheLinksToTheMakers) {
+    testing::TestGame t;
+    EXPECT_EQ(About(t.game, "", "612").version, "Version " + VersionText() + " (Build 612)");
+    const AboutView view = About(t.game, "", "");
+    EXPECT_EQ(view.version, "Version " + VersionText());
+    ASSERT_EQ(view.links.size(), 2u);
+    EXPECT_EQ(view.links[0].target, "http://www.velmora-spiel.de/");
+    EXPECT_EQ(view.links[1].target, "mailto:info@velmora-spiel.de");
+
+    for (const AboutLink& link : view.links)
+        OpenAboutLink(t.game, link);
+    EXPECT_EQ(t.shell.opened, (std::vector<std::string>{view.links[0].target, view.links[1].target}));
+    EXPECT_TRUE(t.frontend.messages.empty());
+
+    t.shell.outcome = RecordingShellOpen::Outcome::Refused;
+    for (const AboutLink& link : view.links)
+        OpenAboutLink(t.game, link);
+    ASSERT_EQ(t.frontend.messages.size(), 2u);
+    EXPECT_EQ(t.frontend.messages[0].text, "Die Internetseite http://www.velmora-spiel.de/ konnte nicht geöffnet "
+                                           "werden. Bitte öffne sie in deinem Webbrowser.");
+    EXPECT_EQ(t.frontend.messages[1].text,
+              "Das E-Mail-Programm konnte nicht geöffnet werden. Du erreichst uns unter info@velmora-spiel.de.");
 }
 
 } // namespace

@@ -334,8 +334,8 @@ TEST_F(TutorialTest, TheMainLoopLooksAfterTheTutorialOnEveryPass) {
     EXPECT_EQ(LastText(), TutorialStepPage(5).text);
 }
 
-TEST_F(TutorialTest, TheMenuStartsTheTutorialOrShowsTheCurrentStepAgain) {
-    TutorialCommand(game);
+TEST_F(TutorialTest, TheInfoBarButtonShowsTheCurrentStepAgain) {
+    StartTutorial(game);
     EXPECT_EQ(game.tutorialStep, 1);
     ASSERT_EQ(Shown(), 1);
 
@@ -358,7 +358,7 @@ TEST_F(TutorialTest, TheMenuStartsTheTutorialOrShowsTheCurrentStepAgain) {
         if (c.step == 6) game.tutorialLastText = TutorialStepPage(5).text;
         TutorialUpdate(game);
         frontend.manager.clear();
-        TutorialCommand(game);
+        ShowTutorialManager(game);
         EXPECT_EQ(game.tutorialStep, c.step);
         ASSERT_EQ(Shown(), 1);
         EXPECT_EQ(LastText(), game.tutorialLastText);

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/message_style.h"
 #include "base/numeric.h"
 #include "core/speed.h"
+#include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "support/test_game.h"
 
@@ -129,6 +132,25 @@ TEST_F(MainWindowTest, MenusThatNeedAHotel) {
     commands.MenuSpeed(3);
     EXPECT_NE(t.game.state.speedLevel, 3);
     EXPECT_EQ(commands.Menu(MenuCommand::Quit).action, WindowAction::Close);
+}
+
+// The entry starts a tutorial; while one runs it does nothing (the info bar's button shows the manager).
+TEST_F(MainWindowTest, TheTutorialEntryStartsATutorialButLeavesARunningOneAlone) {
+    auto managerTexts = [&] {
+        return std::count_if(t.frontend.messages.begin(), t.frontend.messages.end(),
+                             [](const ShownMessage& m) { return m.kind == "manager"; });
+    };
+    const auto before = managerTexts();
+    EXPECT_EQ(commands.Menu(MenuCommand::Tutorial).action, WindowAction::None);
+    EXPECT_EQ(t.game.tutorialStep, 1);
+    EXPECT_EQ(managerTexts(), before + 1);
+    t.game.tutorialStep = 3; // the player has founded a hotel meanwhile and hidden the manager
+    TutorialUpdate(t.game);
+    const auto shown = managerTexts();
+    commands.Menu(MenuCommand::Tutorial);
+    EXPECT_EQ(t.game.tutorialStep, 3);
+    EXPECT_EQ(managerTexts(), shown);
+    EXPECT_EQ(t.frontend.managerCloses, 0);
 }
 
 TEST_F(MainWindowTest, TheSoundPanelExplainsASilentSoundSystem) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "base/message_style.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "core/accounts.h"
+#include "core/main_loop.h"
+#include "core/speed.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
 #include "shell/error_report.h"
@@ -265,6 +269,36 @@ TEST_F(ShutdownTest, AnAbortJustAfterAnUpdateEndsWithoutARestart) {
     ErrorPrompt(t.game, {13, "Typen unverträglich"});
     EXPECT_EQ(Shut(), ShutdownOutcome::EndedBeforeStart) << "the player chose to end the program";
     EXPECT_EQ(std::count(environment.calls.begin(), environment.calls.end(), "restart"), 0);
+}
+
+// The main loop checks the balance on every pass: the game's own bookings pass, a balance written from
+// outside ends the game through the shutdown, which keeps no automatic savegame of the forged amount.
+TEST_F(ShutdownTest, ABalanceWrittenFromOutsideEndsTheGameWithoutSavingIt) {
+    Running();
+    t.game.settings.autoSave = kTrue;
+    FrameClock frameClock;
+    SetSpeed(t.game, 2);
+    AddIncome(t.game, 2500.0);
+    t.game.state.money -= 100.0;
+    EXPECT_GT(RunMainLoopPass(t.game, frameClock), 0);
+    ASSERT_FALSE(IsSet(t.game.state.quitRequested));
+
+    const double forged = 999999999.0; // where a memory editor found the balance
+    std::memcpy(static_cast<void*>(&t.game.state.money), &forged, sizeof forged);
+    const int16_t minute = t.game.state.gameMinute;
+    EXPECT_EQ(RunMainLoopPass(t.game, frameClock), 0);
+    EXPECT_EQ(t.game.state.gameMinute, minute) << "not a tick with the forged balance";
+    EXPECT_TRUE(IsSet(t.game.state.quitRequested));
+    ASSERT_FALSE(t.frontend.messages.empty());
+    EXPECT_EQ(t.frontend.messages.back().text, kTamperedMoneyText);
+    EXPECT_EQ(t.frontend.messages.back().styleOrMood, kStyleCritical);
+
+    EXPECT_EQ(Shut(), ShutdownOutcome::Ended);
+    EXPECT_FALSE(fs::exists(Automatic()));
+    EXPECT_EQ(Played("Ende.ogg"), 0);
+    EXPECT_EQ(IniRead(t.game.folders, "AppStarted", "<missing>"), "1") << "the settings are kept";
+    EXPECT_NE(testing::ReadText(t.game.folders.dataFolder / "start.log").find("Geldstand von außen verändert"),
+              std::string::npos);
 }
 
 TEST(RescueSavegame, TheFirstFreeNumberedName) {

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "graphics/scene_layout.h"
+#include "hotel/minimap_palette.h"
 #include "hotel/room_locks.h"
 #include "sim/sim_script.h"
 
@@ -100,6 +104,52 @@ TEST(SimPlayer, LockingEndsLikeTheMinimapsDragAndWritesItsPictureIntoTheUserFold
     withoutFolder.Lock({1, 2}, {1, 3}, true);
     EXPECT_FALSE(fs::exists("minimap.bmp"));
 }
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A palette entry of "minimap.bmp": blue, green, red and a zero byte each, from byte 54 on.
+Rgb PaletteEntry(const std::string& bitmap, int index) {
+    const auto at = [&](int k) {
+        return static_cast<uint8_t>(bitmap.at(static_cast<std::size_t>(54 + 4 * index + k)));
+    };
+    return {at(2), at(1), at(0)};
+}
+
+uint8_t PixelOf(const std::string& bitmap, Cell cell) {
+    return static_cast<uint8_t>(bitmap.at(static_cast<std::size_t>(1078 + (cell.floor + 2) * 100 + cell.column - 1)));
+}
+
+// The simulator's minimap picture has the game's colours: the small map's palette follows every grid change,
+// and the minimap window, where locking happens, builds it whatever the SmallMap setting.
+class SimPlayerMinimapTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SimPlayerMinimapTest, ThePictureHasTheGamesColours) {
+    const bool smallMap = GetParam();
+    const fs::path user = fs::temp_directory_path() / "velmora_sim_player_palette";
+    fs::remove_all(user);
+    fs::create_directories(user);
+    if (!smallMap) std::ofstream(user / "settings.ini") << "[Velmora]\r\nSmallMap=0\r\n";
+    Options options = Founding();
+    options.userDir = user;
+    Player player(options);
+    player.Found(options);
+    EXPECT_EQ(fs::exists(user / "minimap.bmp"), smallMap) << "the small map is drawn after the founding";
+
+    player.Lock({1, 2}, {1, 2}, true);
+    const std::string bitmap = FileText(user / "minimap.bmp");
+    ASSERT_EQ(bitmap.size(), 11378u);
+    EXPECT_EQ(PaletteEntry(bitmap, kClassBackground), kPlayFieldSky);
+    EXPECT_EQ(PaletteEntry(bitmap, kClassFreeRoom), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PaletteEntry(bitmap, kClassGround), (Rgb{120, 50, 20}));
+    EXPECT_EQ(PixelOf(bitmap, {1, 2}), kClassFreeRoom + kModLocked);
+    EXPECT_EQ(PaletteEntry(bitmap, kClassFreeRoom + kModLocked), (Rgb{0, 128, 0}));
+    fs::remove_all(user);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallMapOnAndOff, SimPlayerMinimapTest, ::testing::Bool());
 
 // The script clicks the manager's buttons as a player could: a locked "Weiter" or a hidden window is an error
 // of the script, not a click that does nothing.

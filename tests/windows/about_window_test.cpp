@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/speed.h"
@@ -40,7 +41,7 @@ TEST_F(AboutWindowTest, ShowsNameVersionBuildPlatformAndLicences) {
     Open();
     EXPECT_EQ(t.game.state.speedLevel, 0);
     EXPECT_EQ(Text("lblTitel"), "Velmora");
-    EXPECT_EQ(Text("lblVersion"), QString::fromStdString("Version " + VersionText()));
+    EXPECT_TRUE(Text("lblVersion").startsWith(QString::fromStdString("Version " + VersionText())));
     EXPECT_TRUE(Text("lblBuild").startsWith("Erstellt am ")) << "the test program's own date";
     EXPECT_TRUE(Text("lblPlattform").contains("Linux"));
     for (const char* licence : {"Qt 6 (LGPLv3)", "libopenmpt (BSD-3-Clause)", "SDL2 (zlib)", "libsndfile (LGPL-2.1)"})
@@ -55,6 +56,22 @@ TEST_F(AboutWindowTest, TheMarksShowTheRunModes) {
     Open();
     EXPECT_EQ(Text("lblLinux"), "Linux-Kompatibel");
     EXPECT_EQ(Text("lblPortable"), "Portable");
+}
+
+// The build number of this build, and links that open our home page and a mail to us with a click.
+TEST_F(AboutWindowTest, TheBuildNumberAndTheLinksOpenWithAClick) {
+    Open();
+    // A checkout numbers its builds; a source without its history shows the version alone.
+    const QRegularExpression version("^Version " + QRegularExpression::escape(QString::fromStdString(VersionText())) +
+                                     "( \\(Build [0-9]+\\))?$");
+    EXPECT_TRUE(version.match(Text("lblVersion")).hasMatch()) << Text("lblVersion").toStdString();
+    EXPECT_EQ(Text("lblHomepage"), "www.velmora-spiel.de");
+    EXPECT_EQ(Text("lblEMail"), "info@velmora-spiel.de");
+    QTest::mouseClick(testing::FindChild<QLabel>(window.get(), "lblHomepage"), Qt::LeftButton);
+    QTest::mouseClick(testing::FindChild<QLabel>(window.get(), "lblEMail"), Qt::LeftButton);
+    EXPECT_EQ(t.shell.opened,
+              (std::vector<std::string>{"http://www.velmora-spiel.de/", "mailto:info@velmora-spiel.de"}));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(AboutWindowTest, OkClosesAndTheGameGoesOn) {

@@ -1,5 +1,5 @@
-// The credits: they scroll while shown and rest while hidden, pause the game, and close by button, Escape
-// or a click on them.
+// The credits: they scroll while shown and rest while hidden, pause the game, play their own music, and close
+// by button, Escape or a click on them.
 #include "guidance/credits_window.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +34,22 @@ protected:
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(Credits()->Scrolling()) << "no timer runs for hidden credits";
         EXPECT_EQ(t.game.state.speedLevel, kNormalSpeed);
+        EXPECT_EQ(t.sound.interludes, (std::vector<std::string>{kCreditsMusic, "end"})) << "their music ends with them";
     }
 };
 
 TEST_F(CreditsWindowTest, TheCreditsScrollUpwardsWhileShownAndTheGamePauses) {
     EXPECT_EQ(t.game.state.speedLevel, 0);
+    EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
+    window.ShowCredits(); // raised again while open: the music goes on
+    EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
     EXPECT_TRUE(Credits()->Scrolling());
     EXPECT_GT(Credits()->ContentHeight(), Credits()->height()) << "more credits than fit at once";
-    QTest::qWait(1500); // the first lines have come in
-    const QImage before = Credits()->grab().toImage();
-    QTest::qWait(500);
-    EXPECT_NE(Credits()->grab().toImage(), before);
+    // The picture keeps changing: twice over, so the first lines have come in and go on moving.
+    for (int change = 0; change < 2; ++change) {
+        const QImage before = Credits()->grab().toImage();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Credits()->grab().toImage() != before; }, 5000)) << change;
+    }
 }
 
 TEST_F(CreditsWindowTest, TheButtonClosesWithAClick) {

@@ -133,6 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeyTest,
                                            KeyCase{"QeRpO", {GameWindow::Console}},
                                            KeyCase{"qerxpo", {GameWindow::Staff}} /* broken: P is P again */));
 
+// Keys that carry the secret sequence on do not act on their own: neither R's build menu nor P's staff window
+// takes the keyboard before the sequence is complete. After it, and after a broken one, R works again.
+TEST_F(MainWindowTest, TheSecretSequenceReachesTheConsoleWithoutTheBuildMenu) {
+    RunningHotel(14, 0);
+    Type("qer");
+    EXPECT_FALSE(BuildMenu()->isVisible());
+    Type("po");
+    EXPECT_FALSE(BuildMenu()->isVisible());
+    EXPECT_EQ(opener.opened, std::vector<GameWindow>{GameWindow::Console});
+    Type("qexr");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BuildMenu()->isVisible(); }, 2000));
+    BuildMenu()->close();
+}
+
 TEST_F(MainWindowTest, SpeedKeysSpaceAndTheSliderAgree) {
     RunningHotel();
     auto* slider = window.findChild<QSlider*>("sldSpeed");

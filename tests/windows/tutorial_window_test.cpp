@@ -109,7 +109,7 @@ TEST_F(TutorialWindowTest, EndingItEarlyAsksFirst) {
         EXPECT_EQ(closedCount, yes ? 1 : 0);
     }
     // The menu entry starts a new tutorial from its first step.
-    TutorialCommand(game);
+    StartTutorial(game);
     ExpectStepShown(1);
 }
 

@@ -115,6 +115,14 @@ void CheckAmbience(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
+// A piece of music (the playlist's, the credits'): a minute long at least before it repeats, with its
+// title and our name in its message or tags.
+void CheckPiece(const std::string& name, double seconds, const std::string& message) {
+    if (seconds < kPieceSeconds) Fault(name, "shorter than a minute");
+    if (message.rfind("title: ", 0) != 0 || message.size() < 8 || message.find("author: Velmora") == std::string::npos)
+        Fault(name, "has no title and author");
+}
+
 void CheckPlaylist(const fs::path& data) {
     std::ifstream list(data / "music.hmp");
     if (!list) return Fault("music.hmp", "missing");
@@ -129,12 +137,7 @@ void CheckPlaylist(const fs::path& data) {
             Fault(line, "listed in music.hmp but missing");
             continue;
         }
-        const double seconds = CheckOne(line, ReadFileBytes(file.string()), false, &message);
-        if (seconds < kPieceSeconds) Fault(line, "shorter than a minute");
-        if (message.rfind("title: ", 0) != 0 || message.size() < 8 ||
-            message.find("author: Velmora") == std::string::npos) {
-            Fault(line, "has no title and author");
-        }
+        CheckPiece(line, CheckOne(line, ReadFileBytes(file.string()), false, &message), message);
     }
     if (pieces < 4) Fault("music.hmp", "lists fewer than four pieces");
 }
@@ -153,14 +156,21 @@ int main(int argc, char** argv) {
             if (recipe.loop) loops.insert(velmora::Utf8ToLower(recipe.name));
         }
         const std::string clicks = velmora::Utf8ToLower(velmora::Cp1252ToUtf8(IniValue(data / "sound.cfg", "Click")));
+        bool creditsMusic = false;
         for (const auto& [name, bytes] : ReadBank(data / "sound.bnk")) {
-            const double seconds = CheckOne(name, bytes, loops.count(name) > 0, nullptr);
+            std::string message;
+            const double seconds = CheckOne(name, bytes, loops.count(name) > 0, &message);
+            if (name == "credits.xm") {
+                creditsMusic = true;
+                CheckPiece(name, seconds, message);
+            }
             if (clicks.find(name) != std::string::npos && seconds > kClickSeconds) Fault(name, "too long for a click");
             if ((name == "loose.mo3" || name == "gameover.mo3" || name == "fanfare.ogg") && seconds > kJingleSeconds) {
                 Fault(name, "does not end soon");
             }
             if (name == "ambience.mo3") CheckAmbience(bytes);
         }
+        if (!creditsMusic) Fault("sound.bnk", "has no music for the credits (credits.xm)");
         if (clicks.empty()) Fault("sound.cfg", "no Click list");
         CheckPlaylist(data);
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 // velmora-listen: renders a demo of the game's sound offline into a WAV file, to hear the backend and
 // the generated sound data without starting the game: every effect of the sound bank in turn, the
-// ambience module on its orders 1 to 4 at 125 BPM, then the start of each playlist piece through the
-// compressor, cross-faded.
+// ambience module on its orders 1 to 4 at 125 BPM, then the start of each playlist piece and of the credits'
+// piece through the compressor, cross-faded.
 //
 // Usage: velmora-listen <Data folder> <output.wav>
 #include <sndfile.h>
@@ -104,18 +104,36 @@ AudioHandle LoadPiece(MixingAudioLibrary& audio, const std::string& entry) {
     return audio.StreamCreateFile(path, offset, length, 0);
 }
 
-// Each piece fades in over the previous one's fade-out; a finished fade-out frees its piece.
-void PlayPlaylist(MixingAudioLibrary& audio, Recorder& recorder, const std::filesystem::path& dataFolder) {
+struct Piece {
+    std::string name;
+    AudioHandle channel = 0;
+};
+
+// The playlist's pieces in the Data folder, then the credits' own piece from the bank.
+std::vector<Piece> LoadPieces(MixingAudioLibrary& audio, const std::filesystem::path& dataFolder, const SoundBank& bank,
+                              const std::filesystem::path& bankFile) {
+    std::vector<Piece> pieces;
     Playlist playlist;
     ReadPlaylists(playlist, std::filesystem::absolute(dataFolder), nullptr); // entries come back as full paths
+    for (const std::string& entry : playlist.Entries())
+        pieces.push_back({FileNamePart(entry), LoadPiece(audio, entry)});
+    const auto credits = bank.Find("Credits.xm");
+    pieces.push_back(
+        {"Credits.xm (credits)", credits ? audio.MusicLoad(bankFile, static_cast<uint64_t>(credits->offset),
+                                                           static_cast<uint64_t>(credits->length), kAudioModuleRamp, 0)
+                                         : 0});
+    return pieces;
+}
+
+// Each piece fades in over the previous one's fade-out; a finished fade-out frees its piece.
+void PlayPieces(MixingAudioLibrary& audio, Recorder& recorder, const std::vector<Piece>& pieces) {
     AudioHandle previous = 0;
-    for (const std::string& entry : playlist.Entries()) {
-        const AudioHandle piece = LoadPiece(audio, entry);
+    for (const auto& [name, piece] : pieces) {
         if (!piece) {
-            std::printf("cannot play %s\n", entry.c_str());
+            std::printf("cannot play %s\n", name.c_str());
             continue;
         }
-        std::printf("%7.2f s  music %s\n", recorder.Now(), FileNamePart(entry).c_str());
+        std::printf("%7.2f s  music %s\n", recorder.Now(), name.c_str());
         audio.FXSetParameters(audio.ChannelSetFX(piece, kFxCompressor, 0),
                               {.gain = 3, .attack = 10, .release = 300, .threshold = -18, .ratio = 3});
         audio.ChannelSetAttribute(piece, kAttribVolume, 0);
@@ -166,7 +184,7 @@ int main(int argc, char** argv) {
     if (!bank.Load(bankFile)) std::printf("sound bank %s unreadable\n", bankFile.c_str());
     PlayEffects(audio, recorder, bank, bankFile);
     PlayAmbience(audio, recorder, bank, bankFile);
-    PlayPlaylist(audio, recorder, data);
+    PlayPieces(audio, recorder, LoadPieces(audio, data, bank, bankFile));
     std::printf("%7.2f s  end\n", recorder.Now());
     return 0;
 }

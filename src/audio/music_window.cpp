@@ -118,7 +118,8 @@ private:
 
 FrmMusikOptionen::FrmMusikOptionen(Game& game, SoundSystem& sound, QWidget* mainWindow)
     : GameDialog(game, kWindowName, mainWindow), sound_(sound) {
-    SetWatchDeactivation(true);
+    OpensWithoutHotel();
+    SetWindowRole(WindowRole::Transient);
     SetHelpPage("einstellungen.htm");
     setWindowTitle(ToQt(kCaption));
     setModal(false);

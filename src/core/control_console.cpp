@@ -88,10 +88,17 @@ void ControlConsoleForm::CmbSchwierigkeitClick(int index) {
     game_.frontend.HotelChanged();
 }
 
+// The info bar shows the date, the time, the money, the stars and the mishaps: it is drawn anew at once, also
+// while the game is paused and no frame would come.
+void ControlConsoleForm::BarChanged() {
+    game_.frontend.RedrawOverlay();
+}
+
 void ControlConsoleForm::SldSterneChange(int value) {
     view_.sldSterne = std::clamp(value, 0, kHighestStars);
     game_.state.stars = static_cast<int16_t>(view_.sldSterne);
     game_.frontend.HotelChanged();
+    BarChanged();
 }
 
 void ControlConsoleForm::SldSterneClick() {
@@ -102,12 +109,14 @@ void ControlConsoleForm::TxtDateLostFocus() {
     game_.state.gameDay = BoxValue(view_.txtDate[0]);
     game_.state.gameMonth = BoxValue(view_.txtDate[1]);
     game_.state.gameYear = BoxValue(view_.txtDate[2]);
+    BarChanged();
 }
 
 void ControlConsoleForm::TxtTimeLostFocus() {
     game_.state.gameHour = BoxValue(view_.txtTime[0]);
     // The lowest bit is cleared so that the minute stays even and every fixed time still comes.
     game_.state.gameMinute = static_cast<int16_t>(BoxValue(view_.txtTime[1]) & ~1);
+    BarChanged();
 }
 
 void ControlConsoleForm::TxtMoneyLostFocus() {
@@ -118,10 +127,12 @@ void ControlConsoleForm::TxtMoneyLostFocus() {
     const double current = game_.state.money;
     if (value < current) AddExpense(game_, current - value);
     if (value > current) AddIncome(game_, value - current);
+    BarChanged();
 }
 
 void ControlConsoleForm::TxtPannenLostFocus() {
     game_.state.mishapCount = BoxValue(view_.txtPannen);
+    BarChanged();
 }
 
 void ControlConsoleForm::FormKeyPress(int keyAscii) {

@@ -72,6 +72,7 @@ public:
     static std::string DigitsOnly(const std::string& text);
 
 private:
+    void BarChanged();
     Game& game_;
     ControlConsoleView view_;
     bool moneyEdited_ = false;

@@ -159,6 +159,15 @@ bool FrmControlConsole::eventFilter(QObject* watched, QEvent* event) {
     return GameDialog::eventFilter(watched, event);
 }
 
+void FrmControlConsole::keyPressEvent(QKeyEvent* event) {
+    const int ascii = KeyAscii(*event);
+    if (ascii == 13 || ascii == 27) {
+        Handle([&] { form_.FormKeyPress(ascii); });
+        return;
+    }
+    GameDialog::keyPressEvent(event);
+}
+
 void FrmControlConsole::ShowView() {
     const ControlConsoleView& view = form_.View();
     if (view.unloaded) {

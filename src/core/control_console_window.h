@@ -25,6 +25,8 @@ public:
 protected:
     void ShowView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter and Escape close the console from any of its controls (the slider, the difficulty list, ...).
+    void keyPressEvent(QKeyEvent* event) override;
     // Escape on the console itself and its close box.
     void reject() override;
 

@@ -62,7 +62,7 @@ bool AmountKeysAccepted(const QString& text) {
 } // namespace
 
 FrmBestellen::FrmBestellen(Game& game, QWidget* mainWindow) : GameDialog(game, kWindowName, mainWindow), form_(game) {
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
     setWindowTitle(kCaption);
     setModal(false);
 

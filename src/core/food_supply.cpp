@@ -137,6 +137,8 @@ void ServeMeals(Game& game) {
     if (!shortage) return;
     SetSpeed(game, 0);
     TriggerMishap(game, kMishapFood);
+    // A shortage that cost the game leaves the lost game's picture as the last thing the player sees.
+    if (s.gameLost) return;
     game.frontend.ProcessEvents();
     game.frontend.ShowFoodOrderWindow();
 }

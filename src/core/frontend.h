@@ -45,6 +45,9 @@ public:
     virtual void FoodFiguresChanged() = 0;
     // The room information shows a construction site that moved on or finished: show the cell anew.
     virtual void RoomInfoChanged(int floor, int column) = 0;
+    // The room information closed (a key, build or demolish mode, the play field losing the focus): its panel
+    // goes from the info bar, which slides out again when the panel had slid it in.
+    virtual void RoomInfoClosed() = 0;
 
     // Main window and play field.
     virtual void SetSpeedControls(int level) = 0;

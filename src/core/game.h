@@ -23,6 +23,7 @@
 #include "shell/event_log.h"
 #include "shell/settings.h"
 #include "shell/startup_log.h"
+#include "shell/window_activation.h"
 
 namespace velmora {
 
@@ -68,6 +69,8 @@ public:
     RoomCensusCache census;
     CheckInIndex checkInIndex;
     std::vector<BuildMenuEntry> buildMenu;
+    // Which of the game's windows the player uses, and which close because he turned away.
+    WindowActivation windows;
 
     // The play field's view origin (bottom-left cell shown).
     int16_t viewFloor = -2;

@@ -30,6 +30,8 @@ public:
     bool gameCommandsEnabled = false;
     int gameOversPlayed = 0;
     int scenesRendered = 0;
+    int overlayRedraws = 0;
+    int roomInfoCloses = 0;
     int minimapChanges = 0;
     int financeChanges = 0;
     int hotelChanges = 0;
@@ -57,7 +59,7 @@ public:
     void UpdateTitle() override {}
     void Beep() override { ++beeps; }
     void RenderScene(bool) override { ++scenesRendered; }
-    void RedrawOverlay() override {}
+    void RedrawOverlay() override { ++overlayRedraws; }
     void RefreshFrame() override {}
     void MinimapChanged(bool) override { ++minimapChanges; }
     void FinancesChanged() override { ++financeChanges; }
@@ -65,6 +67,7 @@ public:
     void EventLogChanged() override { ++eventLogChanges; }
     void FoodFiguresChanged() override { ++foodFigureChanges; }
     void RoomInfoChanged(int, int) override {}
+    void RoomInfoClosed() override { ++roomInfoCloses; }
     void SetSpeedControls(int level) override { speedControlsLevel = level; }
     void BuildMenuChanged() override {}
     void SetPlayFieldCursor(PlayFieldCursor shown) override { cursor = shown; }

@@ -38,7 +38,7 @@ constexpr Detail kDetails[] = {
 
 FrmPersonal::FrmPersonal(Game& game, QWidget* mainWindow) : GameDialog(game, "frmPersonal", mainWindow) {
     setWindowTitle(ToQt(kStaffWindowCaption));
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
 
     tabStrip1_ = new QTabBar(this);
     tabStrip1_->setObjectName("TabStrip1");

@@ -5,7 +5,6 @@
 #include <GL/gl.h>
 
 #include <QExposeEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -213,10 +212,6 @@ void PlayFieldSurfaceWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void PlayFieldSurfaceWindow::wheelEvent(QWheelEvent* event) {
     if (onWheel) onWheel(event);
-}
-
-void PlayFieldSurfaceWindow::focusOutEvent(QFocusEvent*) {
-    if (onFocusOut) onFocusOut();
 }
 
 } // namespace velmora

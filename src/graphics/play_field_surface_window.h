@@ -65,7 +65,6 @@ public:
     std::function<void(QKeyEvent*)> onKeyPress;
     std::function<void(QMouseEvent*)> onMouse; // presses, moves and releases
     std::function<void(QWheelEvent*)> onWheel;
-    std::function<void()> onFocusOut;
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -75,7 +74,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool MakeCurrent();

@@ -36,6 +36,7 @@ QLabel* Mark(const AboutMark& about, QWidget* parent) {
 } // namespace
 
 FrmInfo::FrmInfo(Game& game, QWidget* mainWindow) : GameDialog(game, "frmInfo", mainWindow) {
+    OpensWithoutHotel();
     setWindowTitle("Versions-Information");
     const AboutView view = About(game_, FromQt(QCoreApplication::applicationFilePath()), VELMORA_BUILD_NUMBER);
 

@@ -17,6 +17,7 @@ constexpr int kLogoSize = 64;
 } // namespace
 
 FrmCredits::FrmCredits(Game& game, QWidget* mainWindow) : GameDialog(game, "frmCredits", mainWindow) {
+    OpensWithoutHotel();
     setWindowTitle("Credits");
     const QPixmap logo = GamePicture(game_, "Icon/velmora-256.png");
     picCredits_ = new CreditsScrollWidget(

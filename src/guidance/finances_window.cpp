@@ -27,7 +27,7 @@ constexpr std::array<const char*, kFinanceModeCount> kModeCaptions = {
 
 FrmFinanzen::FrmFinanzen(Game& game, QWidget* mainWindow) : GameDialog(game, "frmFinanzen", mainWindow), form_(game) {
     setWindowTitle("Finanzen");
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
 
     chtTabelle_ = new FinanceChartWidget(this);
     chtTabelle_->setFixedSize(kChartWidth, kChartHeight);

@@ -15,6 +15,7 @@
 #include "guidance/mini_button_widget.h"
 #include "guidance/shaped_window_qt.h"
 #include "mainwindow/window_support_qt.h"
+#include "shell/window_activation_qt.h"
 
 namespace velmora {
 namespace {
@@ -84,6 +85,8 @@ FrmManager::FrmManager(Game& game, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), game_(game),
       mainWindow_(mainWindow), form_(game) {
     setObjectName(kWindowName);
+    // Always beside the other windows: using it closes none of them.
+    windowId_ = RegisterGameWindow(game_, *this, WindowRole::Companion);
     setFixedSize(kManagerWidth, kManagerHeight);
     setWindowIcon(GameIcon(game));
     Trapped(game_, kWindowName, [&] {
@@ -91,6 +94,10 @@ FrmManager::FrmManager(Game& game, QWidget* mainWindow)
         ApplyOutline();
         ShowView();
     });
+}
+
+FrmManager::~FrmManager() {
+    ForgetGameWindow(game_, *this);
 }
 
 void FrmManager::CreateControls() {
@@ -154,11 +161,14 @@ void FrmManager::ShowView() {
     cmdWeiter_->setEnabled(view.cmdWeiterEnabled);
     cmdTutExit_->setVisible(view.cmdTutExitVisible);
     if (view.shown && !isVisible()) {
+        // After a lost game the manager says no more.
+        if (!game_.windows.Opened(windowId_).shown) return;
         PlaceBelowMainWindow();
         show();
         raise();
     } else if (!view.shown && isVisible()) {
         hide();
+        game_.windows.Closed(windowId_);
         if (onClosed) onClosed();
     }
 }

@@ -25,6 +25,7 @@ class FrmManager : public QWidget {
     Q_OBJECT
 public:
     FrmManager(Game& game, QWidget* mainWindow);
+    ~FrmManager() override;
 
     void ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit);
     void CloseManager();
@@ -60,6 +61,7 @@ private:
     QPushButton* cmdTutExit_ = nullptr;
     MiniButtonWidget* cmdMini_ = nullptr;
     std::string shownFace_;
+    int windowId_ = 0; // in the game's activation model
     WindowDrag drag_;
 };
 

@@ -43,7 +43,7 @@ FrmFernseher::FrmFernseher(Game& game, QWidget* mainWindow)
       staticImage_(kTvScreenWidth, kTvScreenHeight, QImage::Format_Grayscale8) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kWindowWidth, kWindowHeight);
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Television);
     staticTimer_.setInterval(kStaticInterval);
     frameTimer_.setSingleShot(true);
     connect(&staticTimer_, &QTimer::timeout, this, [this] { Handle([this] { StaticTick(); }); });

@@ -55,7 +55,7 @@ FrmHotelInfos::FrmHotelInfos(Game& game, WindowOpener& opener, QWidget* mainWind
     : GameDialog(game, "frmHotelInfos", mainWindow), opener_(opener), land_(game) {
     setWindowTitle("Hotel-Informationen und Verwaltung");
     SetHelpPage("einstellungen.htm");
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
 
     picKette_ = PlainLabel(this);
     picKette_->setObjectName("picKette");

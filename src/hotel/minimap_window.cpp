@@ -134,7 +134,7 @@ private:
 
 FrmMinimap::FrmMinimap(Game& game, QWidget* mainWindow)
     : GameDialog(game, kMinimapWindowName, mainWindow), form_(game) {
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
     setWindowTitle(ToQt(kMinimapCaption));
     setModal(false);
     BuildControls();

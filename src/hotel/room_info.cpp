@@ -196,6 +196,7 @@ bool CloseRoomInfo(Game& game) {
     if (game.infoSubject.empty()) return false;
     game.sound.FadeOutSlot(kRoomLoopSlot, kLoopFadeMs);
     game.infoSubject.clear();
+    game.frontend.RoomInfoClosed();
     return true;
 }
 

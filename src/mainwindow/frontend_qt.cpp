@@ -94,6 +94,10 @@ void FrontendQt::RefreshFrame() {
     mainWindow_->RedrawSelection();
 }
 
+void FrontendQt::RoomInfoClosed() {
+    if (mainWindow_ && game_->session.glReady) mainWindow_->RoomInfoClosed();
+}
+
 void FrontendQt::MinimapChanged(bool gridChanged) {
     if (mainWindow_ && game_->session.glReady) mainWindow_->RefreshSmallMap(gridChanged);
 }

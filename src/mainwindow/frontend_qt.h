@@ -53,6 +53,7 @@ public:
     void EventLogChanged() override;
     void FoodFiguresChanged() override {}
     void RoomInfoChanged(int, int) override {}
+    void RoomInfoClosed() override;
 
     void SetSpeedControls(int level) override;
     void BuildMenuChanged() override;

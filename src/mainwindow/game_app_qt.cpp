@@ -5,11 +5,9 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLockFile>
-#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -18,40 +16,26 @@
 #include <pthread.h>
 
 #include "audio/backend/mixing_audio_library.h"
-#include "audio/music_window.h"
 #include "audio/sound_system.h"
 #include "base/message_style.h"
-#include "core/control_console_window.h"
-#include "core/food_order_window.h"
 #include "core/game.h"
 #include "core/main_loop.h"
 #include "core/random.h"
-#include "core/staff_window.h"
 #include "graphics/play_field_surface_window.h"
-#include "guidance/about_window.h"
-#include "guidance/credits_window.h"
-#include "guidance/finances_window.h"
 #include "guidance/intro_window.h"
-#include "guidance/television_window.h"
-#include "hotel/administration_window.h"
-#include "hotel/minimap_window.h"
-#include "hotel/new_hotel_dialog.h"
 #include "mainwindow/frontend_qt.h"
+#include "mainwindow/game_windows_qt.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/platform_ports_qt.h"
 #include "mainwindow/startup_window.h"
 #include "mainwindow/window_opener.h"
-#include "online/bug_report_window.h"
 #include "online/ed25519_sodium.h"
 #include "online/live_update.h"
 #include "online/process_runner_qt.h"
 #include "online/tcp_socket_qt.h"
 #include "online/zip_reader_qt.h"
-#include "persistence/savegame_file_dialog.h"
 #include "persistence/savegame_format.h"
-#include "shell/log_window.h"
 #include "shell/message_box_dialog.h"
-#include "shell/options_dialog.h"
 #include "shell/settings_store.h"
 #include "shell/shutdown.h"
 #include "shell/startup_sequence.h"
@@ -154,20 +138,7 @@ private:
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<FrmStartup> startup_;
     std::unique_ptr<FrmSpielfeld> mainWindow_;
-    QPointer<FrmOptionen> options_dialog_;
-    QPointer<FrmControlConsole> console_;
-    QPointer<FrmPersonal> staff_;
-    QPointer<FrmBestellen> foodOrder_;
-    QPointer<FrmHotelInfos> administration_;
-    QPointer<FrmLogWindow> eventLog_;
-    QPointer<FrmMinimap> minimap_;
-    QPointer<FrmMusikOptionen> music_;
-    QPointer<FrmFileDialog> fileDialog_;
-    QPointer<FrmBugreport> bugReport_;
-    QPointer<FrmFinanzen> finances_;
-    QPointer<FrmCredits> credits_;
-    QPointer<FrmInfo> about_;
-    QPointer<FrmFernseher> television_;
+    std::unique_ptr<GameWindows> windows_;
     QtTcpSocketFactory sockets_;
     QuaZipReader zipReader_;
     SodiumVerifier signatureVerifier_;
@@ -224,6 +195,14 @@ void GameApp::LoadMainWindow() {
     if (options_.windowSize.isValid()) mainWindow_->resize(options_.windowSize);
     frontend_.SetMainWindow(mainWindow_.get());
     frontend_.SetWindowOpener(this);
+    windows_ =
+        std::make_unique<GameWindows>(GameWindows::Places{game_, *mainWindow_, frontend_, &sound_, &sockets_, [this] {
+                                                              // On the player's request the start-up window comes back
+                                                              // for the connection alone.
+                                                              if (!startup_)
+                                                                  startup_ = std::make_unique<FrmStartup>(game_);
+                                                              RunLiveUpdate(LiveUpdateMode::Player);
+                                                          }});
 }
 
 bool GameApp::InitOpenGL() {
@@ -296,110 +275,11 @@ void GameApp::RestartProgram(bool portable) {
 }
 
 bool GameApp::Available(GameWindow window) const {
-    return window == GameWindow::NewHotel || window == GameWindow::LoadGame || window == GameWindow::SaveGame ||
-           window == GameWindow::LiveUpdate || window == GameWindow::BugReport || window == GameWindow::Finances ||
-           window == GameWindow::Credits || window == GameWindow::About || window == GameWindow::Television ||
-           window == GameWindow::Options || window == GameWindow::Console || window == GameWindow::Staff ||
-           window == GameWindow::FoodOrder || window == GameWindow::Administration || window == GameWindow::EventLog ||
-           window == GameWindow::Minimap ||
-           ((window == GameWindow::SoundConfiguration || window == GameWindow::SoundVolumes) && sound_.soundEnabled());
+    return windows_ && windows_->Available(window);
 }
 
 void GameApp::Open(GameWindow window) {
-    switch (window) {
-    case GameWindow::NewHotel: {
-        FrmNewHotel dialog(game_, *this, mainWindow_.get());
-        dialog.Run();
-        break;
-    }
-    case GameWindow::LoadGame:
-    case GameWindow::SaveGame:
-        // The dialog is made fresh for every use.
-        delete fileDialog_.data();
-        fileDialog_ = new FrmFileDialog(
-            game_, window == GameWindow::SaveGame ? FileDialogMode::Save : FileDialogMode::Open, mainWindow_.get());
-        fileDialog_->ShowDialog();
-        break;
-    case GameWindow::LiveUpdate:
-        // On the player's request the start-up window comes back for the connection alone.
-        if (!startup_) startup_ = std::make_unique<FrmStartup>(game_);
-        RunLiveUpdate(LiveUpdateMode::Player);
-        break;
-    case GameWindow::BugReport:
-        if (!bugReport_) {
-            const std::string system = QSysInfo::prettyProductName().toStdString() + " (" +
-                                       QSysInfo::kernelType().toStdString() + " " +
-                                       QSysInfo::kernelVersion().toStdString() + ")";
-            bugReport_ =
-                new FrmBugreport(game_, sockets_, {mainWindow_->Surface().RendererName(), system}, mainWindow_.get());
-            bugReport_->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        bugReport_->ShowBugReport();
-        break;
-    case GameWindow::Finances:
-        if (!finances_) {
-            finances_ = new FrmFinanzen(game_, mainWindow_.get());
-            frontend_.SetFinancesWindow(finances_);
-        }
-        finances_->ShowFinances();
-        break;
-    case GameWindow::Credits:
-        if (!credits_) credits_ = new FrmCredits(game_, mainWindow_.get());
-        credits_->ShowCredits();
-        break;
-    case GameWindow::About:
-        if (!about_) about_ = new FrmInfo(game_, mainWindow_.get());
-        about_->ShowInfo();
-        break;
-    case GameWindow::Television:
-        if (!television_) television_ = new FrmFernseher(game_, mainWindow_.get());
-        television_->ShowTelevision();
-        break;
-    case GameWindow::Options:
-        if (!options_dialog_)
-            options_dialog_ =
-                new FrmOptionen(game_, sound_.soundEnabled() ? &sound_ : nullptr, *this, mainWindow_.get());
-        options_dialog_->ShowOptions();
-        break;
-    case GameWindow::Console:
-        if (!console_) console_ = new FrmControlConsole(game_, mainWindow_.get());
-        console_->ShowConsole();
-        break;
-    case GameWindow::Staff:
-        if (!staff_) staff_ = new FrmPersonal(game_, mainWindow_.get());
-        staff_->ShowStaff();
-        break;
-    case GameWindow::FoodOrder:
-        if (!foodOrder_) foodOrder_ = new FrmBestellen(game_, mainWindow_.get());
-        foodOrder_->ShowFoodOrder();
-        break;
-    case GameWindow::Administration:
-        if (!administration_) administration_ = new FrmHotelInfos(game_, *this, mainWindow_.get());
-        administration_->ShowAdministration();
-        break;
-    case GameWindow::EventLog:
-        if (!eventLog_) {
-            eventLog_ = new FrmLogWindow(game_, mainWindow_.get());
-            frontend_.SetEventLogWindow(eventLog_);
-        }
-        eventLog_->ShowLog();
-        break;
-    case GameWindow::Minimap:
-        if (!minimap_) minimap_ = new FrmMinimap(game_, mainWindow_.get());
-        minimap_->ShowMinimap();
-        break;
-    case GameWindow::SoundConfiguration:
-    case GameWindow::SoundVolumes:
-        if (!sound_.soundEnabled()) break;
-        if (!music_) music_ = new FrmMusikOptionen(game_, sound_, mainWindow_.get());
-        if (window == GameWindow::SoundVolumes)
-            music_->ShowTab(2);
-        else
-            music_->ShowMusic();
-        break;
-    default:
-        break;
-    }
+    if (windows_) windows_->Open(window);
 }
 
 void GameApp::WatchForEndSignals() {

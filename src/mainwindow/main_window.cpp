@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -34,6 +36,7 @@
 #include "hotel/minimap.h"
 #include "mainwindow/window_opener.h"
 #include "mainwindow/window_support_qt.h"
+#include "shell/window_activation_qt.h"
 
 namespace velmora {
 namespace {
@@ -87,6 +90,14 @@ FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool(
     : game_(game), opener_(opener), soundRunning_(std::move(soundRunning)), commands_(game), input_(game), bar_(game) {
     onSlideInfoBar = [this] { CarryBar(bar_.SlideInfoBar(kKeySlideMs)); };
     setObjectName(kWindowName);
+    RegisterGameWindow(game_, *this, WindowRole::Main);
+    // The room information belongs to the main window's focus: it goes when the player turns to another window
+    // of the game, or to another program. Not from the play field's own focus events, which the window system
+    // delivers late and in its own order.
+    game_.windows.OnMainWindowLeft([this] { Handle([&] { input_.FocusLost(); }); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) Handle([&] { input_.FocusLost(); });
+    });
     setWindowIcon(GameIcon(game_));
     setMinimumWidth(kMinimumWindowWidth);
     resize(kStartWidth, kStartHeight);
@@ -94,13 +105,17 @@ FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool(
     CreateToolbar();
     CreatePlayField();
     CreateStatusBar();
+    WatchKeysOfControls();
     SetPlayFieldCursor(PlayFieldCursor::Normal);
     SetStatusText("");
     UpdateTitle();
     RefreshCommandStates();
 }
 
-FrmSpielfeld::~FrmSpielfeld() = default;
+FrmSpielfeld::~FrmSpielfeld() {
+    game_.windows.OnMainWindowLeft(nullptr);
+    ForgetGameWindow(game_, *this);
+}
 
 // ---------------------------------------------------------------- menus
 
@@ -241,7 +256,6 @@ void FrmSpielfeld::CreatePlayField() {
     surface_->onKeyPress = [this](QKeyEvent* event) { KeyTyped(event); };
     surface_->onMouse = [this](QMouseEvent* event) { PlayFieldMouse(event); };
     surface_->onWheel = [this](QWheelEvent* event) { Handle([&] { input_.Wheel(event->angleDelta().y()); }); };
-    surface_->onFocusOut = [this] { Handle([&] { input_.FocusLost(); }); };
     gameOverTimer_.setInterval(kGameOverFrameMs);
     connect(&gameOverTimer_, &QTimer::timeout, this, [this] {
         const double fade = gameOverClock_.elapsed() / kGameOverFadeMs;
@@ -376,6 +390,8 @@ void FrmSpielfeld::CarryBar(const InfoBarResult& result) {
 }
 
 void FrmSpielfeld::PlayGameOver() {
+    // The loss is the last thing the player sees: what is open closes, and nothing opens until a new hotel.
+    CloseLeftWindows(game_.windows.GameLost());
     game_.frontend.ProcessEvents();
     CarryBar(bar_.CloseRoomInfo());
     RenderScene(false);
@@ -383,6 +399,17 @@ void FrmSpielfeld::PlayGameOver() {
     gameOverClock_.start();
     gameOverTimer_.start();
     surface_->Present();
+}
+
+void FrmSpielfeld::RoomInfoClosed() {
+    // Not at once: the bar may itself be closing the panel in the middle of one of its own handlers.
+    QTimer::singleShot(0, this, [this] {
+        if (!game_.infoSubject.empty()) return; // a new panel came meanwhile
+        InfoBarResult result;
+        Handle([&] { result = bar_.RoomInfoClosed(); });
+        CarryBar(result);
+        RenderScene(true);
+    });
 }
 
 void FrmSpielfeld::RefreshSmallMap(bool rebuild) {
@@ -566,6 +593,7 @@ void FrmSpielfeld::ShowSoundState(bool enabled) {
 
 void FrmSpielfeld::SetGameCommandsEnabled(bool enabled) {
     gameCommandsEnabled_ = enabled;
+    if (enabled) game_.windows.GameResumed();
     // A new hotel or a load ends the game-over picture, also in the middle of its fade.
     if (enabled && surface_->GameOverRunning()) {
         gameOverTimer_.stop();
@@ -680,16 +708,15 @@ void FrmSpielfeld::closeEvent(QCloseEvent* event) {
     if (confirmed) game_.session.endRequested = true;
 }
 
-void FrmSpielfeld::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) onActivated();
-}
-
 bool FrmSpielfeld::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picSpielfeld_ && event->type() == QEvent::Resize) {
         input_.Resize(picSpielfeld_->width(), picSpielfeld_->height());
         UpdateScrollRanges();
         RenderScene(true);
+    }
+    if (event->type() == QEvent::KeyPress && GameKeyFor(watched, *static_cast<QKeyEvent*>(event))) {
+        KeyTyped(static_cast<QKeyEvent*>(event));
+        return true;
     }
     if (watched == sldSpeed_ && event->type() == QEvent::MouseButtonRelease) Handle([&] { commands_.SliderClicked(); });
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
@@ -697,6 +724,21 @@ bool FrmSpielfeld::eventFilter(QObject* watched, QEvent* event) {
         if (position.isValid()) ToolbarHover(position.toInt());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The game's keys act wherever the focus is in the main window - on the speed slider, a toolbar button or a
+// scroll bar as on the play field - except in a box that takes text; Tab still moves the focus.
+bool FrmSpielfeld::GameKeyFor(QObject* watched, const QKeyEvent& key) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget == this || widget->window() != this) return false;
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) return false;
+    return key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ControlModifier);
+}
+
+// Every control of the window hands its keys to the game (GameKeyFor).
+void FrmSpielfeld::WatchKeysOfControls() {
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->window() == this) control->installEventFilter(this);
 }
 
 QImage FrmSpielfeld::Screenshot() {

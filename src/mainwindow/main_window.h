@@ -64,6 +64,9 @@ public:
     // The lost game: the field fades to grey under the game-over picture, which stays until a new hotel or a
     // load switches the game's commands on again.
     void PlayGameOver();
+    // The room information closed elsewhere (a key, a mode, the focus going): once the running handler has
+    // returned, its panel and highlight go and the bar slides back when the panel had slid it in.
+    void RoomInfoClosed();
     // The small map's picture after the grid changed (rebuild) or its colours only.
     void RefreshSmallMap(bool rebuild);
     PlayFieldInput& Input() { return input_; }
@@ -71,14 +74,12 @@ public:
     // The whole window as the player sees it, the OpenGL play field included.
     QImage Screenshot();
 
-    // The info bar's slide (the play field's business) and what activation unloads.
+    // The info bar's slide (the play field's business).
     std::function<void()> onSlideInfoBar;
-    std::function<void()> onActivated;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +111,8 @@ private:
     void UpdateOverlay();
     TextMetrics Metrics() const;
     bool ViewKey(QKeyEvent* event);
+    bool GameKeyFor(QObject* watched, const QKeyEvent& key) const;
+    void WatchKeysOfControls();
 
     Game& game_;
     WindowOpener& opener_;

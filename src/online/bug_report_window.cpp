@@ -33,9 +33,10 @@ QLabel* Note(const char* text, const char* name) {
 
 FrmBugreport::FrmBugreport(Game& game, TcpSocketFactory& sockets, SystemFacts facts, QWidget* mainWindow)
     : GameDialog(game, kWindowName, mainWindow), form_(game), sockets_(sockets), facts_(std::move(facts)) {
+    OpensWithoutHotel();
     setWindowTitle(kBugReportTitle);
     setModal(false);
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
     BuildControls();
     txtName_->setText(ToQt(form_.Remembered().name));
     txtEMail_->setText(ToQt(form_.Remembered().email));

@@ -73,7 +73,8 @@ QPushButton* Button(const QString& caption, const char* name) {
 
 FrmFileDialog::FrmFileDialog(Game& game, FileDialogMode mode, QWidget* mainWindow, SavegameActions actions)
     : GameDialog(game, kWindowName, mainWindow), form_(game, mode, std::move(actions)) {
-    SetWatchDeactivation(true);
+    OpensWithoutHotel();
+    SetWindowRole(WindowRole::Transient);
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
@@ -292,8 +293,9 @@ void FrmFileDialog::changeEvent(QEvent* event) {
     GameDialog::changeEvent(event);
 }
 
+// The player turned to the main window (or another of the game's): the dialog goes, and with it its pause.
 void FrmFileDialog::Deactivated() {
-    form_.Deactivate();
+    Unload();
 }
 
 void FrmFileDialog::reject() {

@@ -34,6 +34,7 @@ QWidget* Section(const char* name, const std::string& question, QVBoxLayout*& la
 
 FrmSavegameImport::FrmSavegameImport(Game& game, int version, QWidget* mainWindow)
     : GameDialog(game, kWindowName, mainWindow), form_(game, version) {
+    OpensWithoutHotel();
     setModal(true);
     setWindowTitle(ToQt(kImportCaption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

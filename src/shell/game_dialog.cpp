@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QWindow>
 
+#include "core/game.h"
 #include "shell/documents.h"
 
 namespace velmora {
@@ -15,17 +15,32 @@ constexpr int kSettleMs = 150;
 GameDialog::GameDialog(Game& game, std::string name, QWidget* mainWindow)
     : QDialog(mainWindow), game_(game), name_(std::move(name)), mainWindow_(mainWindow) {
     setObjectName(ToQt(name_));
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { FocusWindowChanged(); });
+    id_ = RegisterGameWindow(game_, *this, WindowRole::Persistent);
+}
+
+GameDialog::~GameDialog() {
+    ForgetGameWindow(game_, *this);
+}
+
+void GameDialog::SetWindowRole(WindowRole role) {
+    game_.windows.Register(id_, role);
+    const bool closesWhenLeft = role == WindowRole::Transient || role == WindowRole::Television;
+    if (closesWhenLeft && watch_ == nullptr) watch_ = new PlayerInputWatch(game_, this);
+}
+
+void GameDialog::OpensWithoutHotel() {
+    game_.windows.AllowWhenLost(id_);
 }
 
 void GameDialog::ShowWindow() {
     setWindowIcon(mainWindow_ ? mainWindow_->windowIcon() : GameIcon(game_));
-    if (!isVisible()) hadFocus_ = false;
     show();
+    if (!isVisible()) return; // the game is lost: no window opens any more
     raise();
     activateWindow();
     // A menu that closes as the window opens hands the keyboard back to the main window a moment later; the
-    // window the player just opened takes it once more.
+    // window the player just opened takes it once more. Only the keyboard moves: what stays open is the
+    // activation model's business.
     QTimer::singleShot(kSettleMs, this, [this] {
         if (isVisible() && !isActiveWindow() && mainWindow_ && QApplication::activeWindow() == mainWindow_)
             activateWindow();
@@ -40,50 +55,38 @@ void GameDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// A window that goes while the player works in it hands the keys back to the game's window; without a
-// window manager nobody else would, and the game's keys would reach no window.
 void GameDialog::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        const WindowActivation::Opening opening = game_.windows.Opened(id_);
+        if (!opening.shown) {
+            // A question that waits for its answer must end, not wait for a window that never shows.
+            if (isModal()) QTimer::singleShot(0, this, &QDialog::reject);
+            if (!isModal()) return;
+        }
+        CloseLeftWindows(opening.closing);
+    }
+    // A window that goes while the player works in it hands the keys back to the game's window; without a
+    // window manager nobody else would, and the game's keys would reach no window.
     const bool handBack = !visible && isVisible() && isActiveWindow();
+    if (!visible) game_.windows.Closed(id_);
     QDialog::setVisible(visible);
     if (handBack && mainWindow_ && mainWindow_->isVisible()) mainWindow_->activateWindow();
 }
 
+void GameDialog::LeftByPlayer() {
+    if (handlerDepth_ > 0) {
+        leftInHandler_ = true; // carried out once the handler has returned
+        return;
+    }
+    if (isVisible()) Handle([&] { Deactivated(); });
+}
+
 void GameDialog::AfterHandlers() {
     Trapped(game_, name_, [&] { ShowView(); });
-    if (focusLostInHandler_) {
-        focusLostInHandler_ = false;
-        QTimer::singleShot(0, this, [this] { CheckFocus(); });
+    if (leftInHandler_) {
+        leftInHandler_ = false;
+        QTimer::singleShot(0, this, [this] { LeftByPlayer(); });
     }
-}
-
-void GameDialog::FocusWindowChanged() {
-    if (!watchDeactivation_ || !isVisible()) return;
-    if (isActiveWindow()) {
-        hadFocus_ = true;
-        return;
-    }
-    // The window system may pass the focus through no window at all on its way to the next one: look once the
-    // change has settled.
-    if (hadFocus_) QTimer::singleShot(0, this, [this] { CheckFocus(); });
-}
-
-void GameDialog::CheckFocus() {
-    if (!watchDeactivation_ || !isVisible() || isActiveWindow() || OwnsActiveWindow()) return;
-    if (handlerDepth_ > 0) {
-        focusLostInHandler_ = true; // looked at again once the handler has returned
-        return;
-    }
-    Handle([&] { Deactivated(); });
-}
-
-// The window's own message boxes and child windows keep it open.
-bool GameDialog::OwnsActiveWindow() const {
-    for (QWidget* window :
-         {QApplication::activeWindow(), QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
-        for (QWidget* widget = window; widget != nullptr; widget = widget->parentWidget())
-            if (widget == this) return true;
-    }
-    return false;
 }
 
 } // namespace velmora

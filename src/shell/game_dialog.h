@@ -1,9 +1,9 @@
 // What every window of the game shares beyond its form: the main window's icon, handlers that run with
 // their errors trapped and logged for the window ("error in frmBestellen: ...") before the window shows its
-// form's view again, F1 for the window's help page, and closing itself when the player turns to a window
-// that is not its own. Its own message boxes and child windows keep it open, and a window never goes while
-// one of its handlers still runs: the handler's own message box can take the focus without pulling the
-// window out from under it.
+// form's view again, F1 for the window's help page, and its place in the game's activation model: most
+// windows close when the player turns to another window (a press or a key there, or a window the game opens
+// for him); the window's own message boxes and child windows keep it open, and a window never goes while one
+// of its handlers still runs.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "mainwindow/window_support_qt.h"
+#include "shell/window_activation_qt.h"
 
 namespace velmora {
 
@@ -22,8 +23,12 @@ class GameDialog : public QDialog {
 public:
     // name: the window's name in logged errors and its object name ("frmBestellen").
     GameDialog(Game& game, std::string name, QWidget* mainWindow);
+    ~GameDialog() override;
 
     void setVisible(bool visible) override;
+    // The player turned to another window (or the game was lost): the window closes its own way, once its
+    // running handler has returned.
+    void LeftByPlayer();
 
 protected:
     // Runs a handler of the window's form, then shows the view it left (once, after the outermost handler).
@@ -34,12 +39,15 @@ protected:
     }
     // Shows the form's view; called after every handler.
     virtual void ShowView() {}
-    // With SetWatchDeactivation: the player turned to a window that is not this one's. Most windows close.
+    // The player turned to a window that is not this one's (windows that close when left). Most close.
     virtual void Deactivated() { close(); }
     // F1 opens this page of the help (none: F1 goes to the controls).
     void SetHelpPage(std::string page) { helpPage_ = std::move(page); }
-    // Deactivated() runs whenever the player turns from this window to one that is not its own.
-    void SetWatchDeactivation(bool on) { watchDeactivation_ = on; }
+    // How the window takes part when the player turns between windows (by default it closes only by its own
+    // means); a window that closes when left runs Deactivated() then.
+    void SetWindowRole(WindowRole role);
+    // The window needs no hotel: it still opens after the game was lost (loading, the options, the credits).
+    void OpensWithoutHotel();
     // Shows the window with the main window's icon, raised and active; a second call just raises it.
     void ShowWindow();
 
@@ -49,17 +57,14 @@ protected:
 
 private:
     void AfterHandlers();
-    void FocusWindowChanged();
-    void CheckFocus();
-    bool OwnsActiveWindow() const;
 
     std::string name_;
     std::string helpPage_;
     QWidget* mainWindow_;
-    bool watchDeactivation_ = false;
-    bool hadFocus_ = false; // losing the focus counts only after the window had it
+    WindowActivation::WindowId id_ = 0;
+    PlayerInputWatch* watch_ = nullptr; // while the window closes when left
     int handlerDepth_ = 0;
-    bool focusLostInHandler_ = false;
+    bool leftInHandler_ = false;
 };
 
 } // namespace velmora

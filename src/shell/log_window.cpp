@@ -90,7 +90,7 @@ private:
 
 FrmLogWindow::FrmLogWindow(Game& game, QWidget* mainWindow)
     : GameDialog(game, kLogWindowName, mainWindow), form_(game) {
-    SetWatchDeactivation(true);
+    SetWindowRole(WindowRole::Transient);
     SetHelpPage(kLogHelpPage);
     setWindowTitle(ToQt(kLogCaption));
     setModal(false);

@@ -16,7 +16,8 @@ namespace velmora {
 
 FrmOptionen::FrmOptionen(Game& game, SoundSystem* sound, WindowOpener& opener, QWidget* mainWindow)
     : GameDialog(game, kOptionsWindowName, mainWindow), sound_(sound), opener_(opener), form_(game) {
-    SetWatchDeactivation(true);
+    OpensWithoutHotel();
+    SetWindowRole(WindowRole::Transient);
     setWindowTitle(ToQt(kOptionsCaption));
     setModal(false);
 

@@ -3,8 +3,11 @@
 #include "core/control_console.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/calendar.h"
 #include "core/tick.h"
@@ -63,6 +66,26 @@ TEST(ControlConsole, BoxesKeepOnlyDigitsAndMoneyGoesThroughTheBookings) {
     again.TxtMoneyChange("1000");
     again.TxtMoneyLostFocus();
     EXPECT_EQ(t.game.state.dailyExpenses[31], 24000);
+}
+
+// What the console sets shows in the info bar at once, also while the game is paused and the main loop draws
+// no frame of its own.
+TEST(ControlConsole, EveryValueItSetsRedrawsTheBar) {
+    testing::TestGame t;
+    t.Found(1);
+    ControlConsoleForm console(t.game);
+    console.FormLoad();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"money", [&] { console.TxtMoneyChange("123"), console.TxtMoneyLostFocus(); }},
+        {"mishaps", [&] { console.TxtPannenChange("2"), console.TxtPannenLostFocus(); }},
+        {"date", [&] { console.TxtDateChange(0, "5"), console.TxtDateLostFocus(); }},
+        {"time", [&] { console.TxtTimeChange(0, "7"), console.TxtTimeLostFocus(); }},
+        {"stars", [&] { console.SldSterneChange(4); }}};
+    for (const auto& [what, change] : changes) {
+        const int before = t.frontend.overlayRedraws;
+        change();
+        EXPECT_GT(t.frontend.overlayRedraws, before) << what;
+    }
 }
 
 TEST(ControlConsole, OddMinutesBecomeEvenAndOddDatesCarryOver) {

@@ -91,6 +91,20 @@ TEST_F(FoodSupplyTest, AnEmptyKindPausesCountsAMishapAndOpensTheOrderWindow) {
     EXPECT_EQ(t.game.eventLog.Entries().back().text, "Achtung, Panne! Die Nahrungsmittel werden knapp!");
 }
 
+// The shortage that costs the last star ends the game: the loss is the last thing the player sees, no order
+// window comes after it.
+TEST_F(FoodSupplyTest, AShortageThatLosesTheGameOpensNoOrderWindow) {
+    HouseGuests();
+    s.gameMonth = 1;
+    s.stars = 0;
+    s.mishapCount = 5; // the sixth mishap at no star loses the game
+    s.foodStock[2] = 0;
+    t.SetTime(8, 0);
+    ServeMeals(t.game);
+    EXPECT_TRUE(s.gameLost);
+    EXPECT_EQ(t.frontend.foodOrdersOpened, 0);
+}
+
 TEST_F(FoodSupplyTest, AnEmptyKindCountsAtEveryMealUntilFoodArrives) {
     s.foodStock[3] = 0;
     for (int hour : {8, 12, 18}) {

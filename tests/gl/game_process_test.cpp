@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -181,6 +182,30 @@ QImage StoredShot() {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the window's top-left corner lies on the screen: the place where the window's menu bar and toolbar,
+// which look the same whatever the hotel, match the stored picture's. Without a window manager that is the
+// screen's corner; a window manager puts a frame around the window and may place it anywhere.
+std::optional<QPoint> FindWindow(const QImage& screen, const QImage& stored) {
+    const QRect bars(0, 0, 400, 80);
+    const auto unlikeIn = [&](QPoint at, int step, long enough) {
+        long unlike = 0;
+        for (int y = bars.top(); y <= bars.bottom() && unlike <= enough; y += step) {
+            const auto* a = reinterpret_cast<const QRgb*>(screen.constScanLine(at.y() + y)) + at.x();
+            const auto* b = reinterpret_cast<const QRgb*>(stored.constScanLine(y));
+            for (int x = bars.left(); x <= bars.right(); x += step)
+                if (std::abs(qGray(a[x]) - qGray(b[x])) > 24) ++unlike;
+        }
+        return unlike;
+    };
+    for (int dy = 0; dy + stored.height() <= screen.height(); ++dy)
+        for (int dx = 0; dx + stored.width() <= screen.width(); ++dx) {
+            // A coarse look first (a pixel in 400 of the bars), the close one only where that matches.
+            if (unlikeIn({dx, dy}, 20, 4) > 4) continue;
+            if (unlikeIn({dx, dy}, 2, 200) <= 200) return QPoint(dx, dy);
+        }
+    return std::nullopt;
+}
+
 // The hotel restored at start is drawn in the window the player sees, without a click: the screen itself,
 // read back from the X server, shows the stored picture's play field.
 TEST_F(GameScreenshotTest, TheLiveWindowShowsTheRestoredHotelAtOnce) {
@@ -199,14 +224,16 @@ TEST_F(GameScreenshotTest, TheLiveWindowShowsTheRestoredHotelAtOnce) {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     long differing = 0;
-    // Without a window manager the window stands at the screen's top-left corner.
     const bool drawn = QTest::qWaitFor(
         [&] {
-            const QImage shown = screen->grabWindow(0, 0, 0, stored.width(), stored.height())
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_RGB32);
-            differing = shown.size() == stored.size() ? PixelsUnlike(shown, stored, kField) : -1;
-            return differing >= 0 && differing < kField.width() * kField.height() / 200;
+            const QImage screenShot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            // Without a window manager the window stands at the screen's top-left corner; a window manager
+            // puts its frame around it.
+            const std::optional<QPoint> at = FindWindow(screenShot, stored);
+            if (!at) return false;
+            const QImage shown = screenShot.copy(QRect(*at, stored.size()));
+            differing = PixelsUnlike(shown, stored, kField);
+            return differing < kField.width() * kField.height() / 200;
         },
         kStartMs / 3);
     EXPECT_TRUE(drawn) << differing << " pixels of the field unlike the stored picture";

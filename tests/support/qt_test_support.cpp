@@ -1,8 +1,11 @@
 #include "support/qt_test_support.h"
 
 #include <QGuiApplication>
+#include <QTest>
 #include <cstdlib>
 #include <random>
+
+#include "shell/window_activation_qt.h"
 
 namespace velmora::testing {
 
@@ -34,6 +37,16 @@ TemporaryHome::~TemporaryHome() {
     Restore("XDG_DATA_HOME", hadDataHome_, oldDataHome_);
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
+}
+
+void ShowAsMainWindow(Game& game, QWidget& mainWindow, QSize size) {
+    RegisterGameWindow(game, mainWindow, WindowRole::Main);
+    mainWindow.resize(size);
+    mainWindow.show();
+}
+
+void ClickInto(QWidget& window) {
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 } // namespace velmora::testing

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <string>
+
+namespace velmora {
+class Game;
+}
 
 namespace velmora::testing {
 
@@ -37,5 +42,10 @@ template <class Widget> Widget* FindChild(const QWidget* window, const QString& 
     EXPECT_NE(widget, nullptr) << name.toStdString();
     return widget;
 }
+
+// A plain widget standing in for the game's main window: shown, and known to the game as its main window.
+void ShowAsMainWindow(Game& game, QWidget& mainWindow, QSize size = QSize(640, 480));
+// The player turns to this window: a click into its top left corner, where no control lies.
+void ClickInto(QWidget& window);
 
 } // namespace velmora::testing

@@ -16,6 +16,16 @@
 
 namespace velmora::testing {
 
+// Opens through the opener set later (the game's windows need the main window, which needs an opener).
+class ForwardingOpener final : public WindowOpener {
+public:
+    WindowOpener* target = nullptr;
+    bool Available(GameWindow window) const override { return target && target->Available(window); }
+    void Open(GameWindow window) override {
+        if (target) target->Open(window);
+    }
+};
+
 struct WindowedGame {
     FrontendQt frontend;
     RecordingSound sound;
@@ -23,7 +33,7 @@ struct WindowedGame {
     SeededRandom random{7};
     RecordingShellOpen shell;
     Game game{Ports{frontend, sound, clock, random, shell}};
-    NoWindows opener;
+    ForwardingOpener opener; // opens nothing until given a target
     std::unique_ptr<FrmSpielfeld> window;
 
     WindowedGame();

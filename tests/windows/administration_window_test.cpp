@@ -36,8 +36,7 @@ protected:
         t.Found(1);
         t.game.settings.pauseDialogs = -1;
         SetSpeed(t.game, 2);
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
         window.ShowAdministration();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -85,7 +84,7 @@ TEST_F(AdministrationWindowTest, TypingRenamesTheHotelAtOnceAndTheButtonsOpenThe
 }
 
 TEST_F(AdministrationWindowTest, AnotherWindowClosesIt) {
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
     EXPECT_EQ(s.speedLevel, 2);
 }

@@ -36,8 +36,7 @@ protected:
         t.game.settings.onlyPeak = 1;
         s.dailyIncome.fill(0);
         s.dailyExpenses.fill(0);
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
     }
     void Open() {
         window = std::make_unique<FrmFinanzen>(t.game, &mainWindow);
@@ -166,7 +165,7 @@ TEST_F(FinancesWindowTest, HoveringShowsTheColumnsFiguresUntilThePointerLeaves) 
 
 TEST_F(FinancesWindowTest, AnotherWindowClosesItAndTheGameGoesOn) {
     Open();
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs));
     EXPECT_EQ(s.speedLevel, kNormalSpeed);
 }

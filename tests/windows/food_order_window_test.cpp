@@ -16,6 +16,7 @@
 #include "base/number_format.h"
 #include "core/speed.h"
 #include "hotel/room_types.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -37,8 +38,7 @@ protected:
         t.Found(1); // 0 stars, difficulty 1, $ 20.000, 50 units of each kind: 74.800 units free
         game.settings.pauseDialogs = -1;
         t.sound.played.clear();
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
     }
 
     void Open() {
@@ -275,7 +275,7 @@ TEST_F(FoodOrderWindowTest, EscapeTheCloseBoxAndAnotherWindowCloseItAndResumeThe
     const Case cases[] = {
         {"escape", [&] { QTest::keyClick(Box(0), Qt::Key_Escape); }, 1},
         {"close box", [&] { window->close(); }, 0},
-        {"another window", [&] { mainWindow.activateWindow(); }, 0},
+        {"another window", [&] { testing::ClickInto(mainWindow); }, 0},
     };
     for (const Case& c : cases) {
         t.sound.played.clear();

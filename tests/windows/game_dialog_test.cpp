@@ -19,7 +19,7 @@ class TestDialog final : public GameDialog {
 public:
     TestDialog(Game& game, QWidget* mainWindow) : GameDialog(game, "frmTest", mainWindow) {
         SetHelpPage("test.htm");
-        SetWatchDeactivation(true);
+        SetWindowRole(WindowRole::Transient);
     }
     template <class Handler> void Run(Handler&& handler) { Handle(std::forward<Handler>(handler)); }
     void Show() { ShowWindow(); }
@@ -38,6 +38,7 @@ protected:
 
     void SetUp() override {
         t.game.startupLog.SetWindowSink([this](const std::string& line) { log.push_back(line); });
+        RegisterGameWindow(t.game, mainWindow, WindowRole::Main);
         mainWindow.resize(640, 480);
         mainWindow.show();
         dialog.Show();
@@ -77,11 +78,21 @@ TEST_F(GameDialogTest, F1OpensTheWindowsHelpPage) {
 TEST_F(GameDialogTest, AnotherWindowClosesItButNotWhileAHandlerRuns) {
     dialog.Run([&] {
         // A handler that lets the player reach another window (a message box of the main window, say).
-        mainWindow.activateWindow();
-        QTest::qWait(100);
+        QTest::mouseClick(&mainWindow, Qt::LeftButton, {}, QPoint(20, 20));
+        QCoreApplication::processEvents();
         EXPECT_TRUE(dialog.isVisible()) << "the window went while its handler ran";
     });
-    EXPECT_TRUE(WaitUntilClosed()) << "once the handler returned, the lost focus counts";
+    EXPECT_TRUE(WaitUntilClosed()) << "once the handler returned, the click into the main window counts";
+}
+
+TEST_F(GameDialogTest, OnlyThePlayersTurnClosesItNotTheFocus) {
+    // The window system may hand the focus around as it likes (a menu closing, a window manager's whim).
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow, kWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(&mainWindow, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(WaitUntilClosed());
 }
 
 } // namespace

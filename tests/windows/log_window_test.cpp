@@ -39,8 +39,7 @@ protected:
         SetSpeed(game, 2);
         picSpielfeld->setObjectName("picSpielfeld");
         picSpielfeld->setGeometry(QRect(QPoint(0, 0), kPlayField));
-        mainWindow.resize(1100, 500);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow, QSize(1100, 500));
     }
 
     FrmLogWindow& Open() {
@@ -247,7 +246,7 @@ TEST_F(LogWindowTest, CloseButtonHidesItAndTheGameGoesOn) {
 
 TEST_F(LogWindowTest, TurningToAnotherWindowHidesIt) {
     Open();
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(WaitUntilClosed());
     EXPECT_EQ(game.state.speedLevel, 2);
     EXPECT_TRUE(t.sound.played.empty());

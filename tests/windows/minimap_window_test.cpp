@@ -46,8 +46,7 @@ protected:
         SetSpeed(game, 2);
         picSpielfeld->setObjectName("picSpielfeld");
         picSpielfeld->setGeometry(QRect(QPoint(0, 0), kPlayField));
-        mainWindow.resize(1300, 900);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow, QSize(1300, 900));
     }
 
     FrmMinimap& Open() {
@@ -147,7 +146,7 @@ TEST_F(MinimapWindowTest, ADoubleClickJumpsThereClosesTheWindowAndRestoresTheSpe
 
 TEST_F(MinimapWindowTest, TurningToTheMainWindowClosesItAndItOpensAgain) {
     Open();
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(WaitUntilClosed());
     EXPECT_EQ(game.state.speedLevel, 2);
     Open();

@@ -18,6 +18,7 @@
 #include "audio/playlist.h"
 #include "audio/sound_system.h"
 #include "support/fake_audio_library.h"
+#include "support/qt_test_support.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -50,8 +51,7 @@ protected:
         sound.Music().NextTrack();
         ASSERT_EQ(game.settings.currentSong, 1);
         ASSERT_EQ(sound.Music().musicKind(), MusicKind::Module) << sound.Music().playlist().Entry(1);
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
     }
 
     FrmMusikOptionen& Open(int page) {
@@ -243,7 +243,7 @@ TEST_F(MusicWindowTest, F1OpensTheHelpAndLosingTheFocusClosesIt) {
     ASSERT_EQ(t.shell.opened.size(), 1u);
     EXPECT_EQ(t.shell.opened[0], (game.folders.programFolder / "Readme" / "einstellungen.htm").string());
 
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs));
 }
 

@@ -49,8 +49,7 @@ protected:
         ASSERT_TRUE(sound.soundEnabled());
         SetSpeed(game, 2);
         game.settings.pauseDialogs = -1;
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
     }
 
     FrmOptionen& Open(SoundSystem* withSound) {
@@ -210,7 +209,7 @@ TEST_F(OptionsDialogTest, CloseButtonAndEscapeCloseAndResume) {
 TEST_F(OptionsDialogTest, LosingTheFocusClosesItAndResumesTheGame) {
     Open();
     ASSERT_EQ(game.state.speedLevel, 0);
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(WaitUntilClosed());
     EXPECT_EQ(game.state.speedLevel, 2);
     EXPECT_TRUE(t.sound.played.empty());
@@ -222,12 +221,12 @@ TEST_F(OptionsDialogTest, ItsOwnChildWindowsKeepItOpen) {
     child.show();
     child.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&child));
-    QTest::qWait(50);
+    testing::ClickInto(child);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(game.state.speedLevel, 0);
 
     // From the child straight to another window: the dialog goes too.
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(WaitUntilClosed());
     EXPECT_EQ(game.state.speedLevel, 2);
 }

@@ -26,8 +26,7 @@ protected:
         t.game.settings.pauseDialogs = -1;
         SetSpeed(t.game, 2);
         PauseForDialog(t.game, false); // as the main window's command does
-        mainWindow.resize(640, 480);
-        mainWindow.show();
+        testing::ShowAsMainWindow(t.game, mainWindow);
         window.ShowStaff();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -53,7 +52,7 @@ TEST_F(StaffWindowTest, TabsClickAndTheWindowGoesWithTheFocusLettingTheGameRunOn
     EXPECT_EQ(tabs->tabText(4), "Bombensuchdienst");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
     EXPECT_EQ(t.sound.played, std::vector<std::string>{"Klick.wav"});
-    mainWindow.activateWindow();
+    testing::ClickInto(mainWindow);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
     EXPECT_EQ(t.game.state.speedLevel, 2);
 }

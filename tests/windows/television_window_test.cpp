@@ -36,8 +36,7 @@ protected:
         fs::create_directories(home.DataFolder());
         t.game.startupLog.SetWindowSink([this](const std::string& line) { log.push_back(line); });
         mainWindow = std::make_unique<QWidget>();
-        mainWindow->resize(640, 480);
-        mainWindow->show();
+        testing::ShowAsMainWindow(t.game, *mainWindow);
         tv = new FrmFernseher(t.game, mainWindow.get());
     }
     void Open() {
@@ -164,7 +163,7 @@ TEST_F(TelevisionWindowTest, TurningToAnotherWindowOrEscapeSwitchesOffWithoutACl
         if (std::string(how) == "Escape") {
             QTest::keyClick(tv, Qt::Key_Escape);
         } else {
-            mainWindow->activateWindow();
+            testing::ClickInto(*mainWindow);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tv->isVisible(); }, kWaitMs));
         EXPECT_FALSE(tv->ProgrammePlaying());

@@ -1,0 +1,329 @@
+// The game's windows handing over to each other as a player meets them, with real clicks and keys on the
+// real windows: the game opening a window while another closes, the player clicking from one window into
+// another, double clicks on the toolbar, the manager beside it all, a lost game. Each handover runs ten
+// times in a row; ctest runs this suite on the X server of the tests and once more under a window manager.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "audio/sound_system.h"
+#include "core/mishaps.h"
+#include "core/speed.h"
+#include "graphics/info_bar_layout.h"
+#include "graphics/play_field_surface_window.h"
+#include "graphics/scene_layout.h"
+#include "hotel/new_hotel.h"
+#include "mainwindow/game_windows_qt.h"
+#include "mainwindow/main_window.h"
+#include "support/fake_audio_library.h"
+#include "support/qt_test_support.h"
+#include "support/windowed_game.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kRounds = 10;
+constexpr int kWaitMs = 5000;
+
+// Answers the game's questions as a player who agrees, and plays the new-hotel dialog through: the first
+// chain, a name, "Weiter". It looks for them while a test waits.
+class Player : public QObject {
+public:
+    explicit Player(QObject* parent) : QObject(parent) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
+        timer_.start();
+    }
+
+private:
+    static QPushButton* Button(QWidget* window, const QString& name) { return window->findChild<QPushButton*>(name); }
+    // The click comes from the event loop, not from the timer's own call: a question the click opens waits in
+    // a loop of its own, and a timer whose call has not returned does not fire again.
+    void Click(QPushButton* button) {
+        if (!button) return;
+        clicking_ = true;
+        QTimer::singleShot(0, button, [this, button] {
+            clicking_ = false;
+            button->click();
+        });
+    }
+    void Act() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (clicking_ || !modal || !modal->isVisible()) return;
+        if (modal->objectName() == "frmMyMsgBox") {
+            // The first button agrees: "Ja" or "OK".
+            Click(Button(modal, "cmdButtons1"));
+        } else if (modal->objectName() == "frmNewHotel") {
+            auto* name = modal->findChild<QLineEdit*>("txtHotelname");
+            if (name && name->isVisible()) {
+                name->setText("Haus am See");
+                Click(Button(modal, "cmdBuildHotel"));
+            } else {
+                Click(Button(modal, "picKette0"));
+            }
+        }
+    }
+    QTimer timer_;
+    bool clicking_ = false;
+};
+
+class WindowHandoverTest : public ::testing::Test {
+protected:
+    testing::WindowedGame shown;
+    Game& game = shown.game;
+    FakeAudioLibrary library;
+    SoundSystem sound{library};
+    std::unique_ptr<GameWindows> windows;
+    FrmSpielfeld* main = nullptr;
+
+    void SetUp() override {
+        if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X server";
+        sound.Attach(game);
+        sound.LoadSoundConfig();
+        sound.InitAudio();
+        game.settings.pauseDialogs = 1;
+        ASSERT_EQ(shown.Show(QSize(1000, 640)), "");
+        main = shown.window.get();
+        windows = std::make_unique<GameWindows>(GameWindows::Places{game, *main, shown.frontend, &sound, nullptr, {}});
+        shown.opener.target = windows.get();
+        shown.frontend.SetWindowOpener(windows.get());
+        game.state.hotelName = "Haus Test";
+        game.state.hotelChain = 1;
+        game.state.difficulty = 1;
+        NewHotel(game);
+        main->RefreshCommandStates();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    void TearDown() override {
+        shown.opener.target = nullptr;
+        shown.frontend.SetWindowOpener(nullptr);
+        windows.reset();
+    }
+
+    QToolButton* ToolbarButton(const QString& caption) {
+        auto* toolbar = main->findChild<QToolBar*>("tbToolbar");
+        for (QAction* action : toolbar->actions())
+            if (action->text() == caption) return qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+        ADD_FAILURE() << caption.toStdString();
+        return nullptr;
+    }
+    QWidget* Made(GameWindow window) { return windows->Made(window); }
+    // The window is open, and the window system has made it the active one: any late handover has arrived.
+    bool OpenAndActive(GameWindow window) {
+        return QTest::qWaitFor(
+            [&] {
+                QWidget* made = Made(window);
+                return made && made->isVisible() && QApplication::activeWindow() == made;
+            },
+            kWaitMs);
+    }
+    bool Closed(GameWindow window) {
+        return QTest::qWaitFor([&] { return !Made(window) || !Made(window)->isVisible(); }, kWaitMs);
+    }
+    bool MainActive() {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kWaitMs);
+    }
+    void Escape(GameWindow window) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Made(window);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(Closed(window));
+        EXPECT_TRUE(MainActive());
+    }
+    void ClickToolbar(const QString& caption) { QTest::mouseClick(ToolbarButton(caption), Qt::LeftButton); }
+    // A double click as the window system delivers it: press, release, press (a double click), release, the
+    // four close together in time and place; the first click already opens what the button opens.
+    void DoubleClick(QWidget* control) {
+        QWindow* window = control->window()->windowHandle();
+        QTest::mouseDClick(window, Qt::LeftButton, {},
+                           window->mapFromGlobal(control->mapToGlobal(control->rect().center())));
+    }
+    // A click into the play field's sky, where nothing of the hotel is.
+    void ClickPlayField() {
+        QWindow* field = &main->Surface();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 60, 40));
+    }
+    static QWidget* Manager() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmManager") return window;
+        return nullptr;
+    }
+    void ShowManager() {
+        shown.frontend.ShowManager("Ich bin da.", ManagerMood::Happy, ManagerButton::Close, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Manager() && Manager()->isVisible(); }, kWaitMs));
+    }
+    // Opens the administration and clicks its button; the window it names comes and stays.
+    void AdministrationButtonOpens(int button, GameWindow window) {
+        ClickToolbar("Verwaltung");
+        ASSERT_TRUE(OpenAndActive(GameWindow::Administration));
+        QTest::mouseClick(
+            Made(GameWindow::Administration)->findChild<QPushButton*>(QString("cmdActions%1").arg(button)),
+            Qt::LeftButton);
+        ASSERT_TRUE(OpenAndActive(window)) << "button " << button;
+        EXPECT_FALSE(Made(GameWindow::Administration)->isVisible());
+        Escape(window);
+    }
+};
+
+TEST_F(WindowHandoverTest, FoundingAHotelShowsTheAdministration) {
+    new Player(main);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ClickToolbar("Neu");
+        ASSERT_TRUE(OpenAndActive(GameWindow::Administration));
+        EXPECT_EQ(QString::fromStdString(game.state.hotelName).trimmed(), "Haus am See");
+        Escape(GameWindow::Administration);
+    }
+}
+
+TEST_F(WindowHandoverTest, TheAdministrationsButtonsOpenTheirWindows) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        AdministrationButtonOpens(0, GameWindow::Minimap);
+        AdministrationButtonOpens(1, GameWindow::Finances);
+        AdministrationButtonOpens(2, GameWindow::FoodOrder);
+        AdministrationButtonOpens(3, GameWindow::Staff);
+    }
+}
+
+TEST_F(WindowHandoverTest, WithTheManagerShownTheHandoversWorkTheSame) {
+    ShowManager();
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        AdministrationButtonOpens(1, GameWindow::Finances);
+        AdministrationButtonOpens(3, GameWindow::Staff);
+        // The options' sound button opens the sound configuration on its page of volumes.
+        windows->Open(GameWindow::Options);
+        ASSERT_TRUE(OpenAndActive(GameWindow::Options));
+        QTest::mouseClick(Made(GameWindow::Options)->findChild<QPushButton*>("cmdSoundEinstellungen"), Qt::LeftButton);
+        ASSERT_TRUE(OpenAndActive(GameWindow::SoundVolumes));
+        EXPECT_FALSE(Made(GameWindow::Options)->isVisible());
+        Escape(GameWindow::SoundVolumes);
+    }
+}
+
+TEST_F(WindowHandoverTest, ADoubleClickOnAToolbarButtonLeavesItsWindowOpen) {
+    const std::pair<const char*, GameWindow> buttons[] = {{"Ereignisse", GameWindow::EventLog},
+                                                          {"Bestellen", GameWindow::FoodOrder},
+                                                          {"Finanzen", GameWindow::Finances},
+                                                          {"Mini-Map", GameWindow::Minimap}};
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [caption, window] : buttons) {
+            SCOPED_TRACE(std::string(caption) + " " + std::to_string(round));
+            DoubleClick(ToolbarButton(caption));
+            ASSERT_TRUE(OpenAndActive(window));
+            Escape(window);
+        }
+    }
+}
+
+TEST_F(WindowHandoverTest, AClickIntoTheMainWindowClosesTheSavegameDialogAndEndsItsPause) {
+    SetSpeed(game, 2);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        ClickToolbar("Speichern");
+        ASSERT_TRUE(OpenAndActive(GameWindow::SaveGame));
+        EXPECT_EQ(game.state.speedLevel, 0);
+        ClickPlayField();
+        EXPECT_TRUE(Closed(GameWindow::SaveGame));
+        EXPECT_EQ(game.state.speedLevel, 2);
+    }
+}
+
+TEST_F(WindowHandoverTest, EnterAndEscapeCloseTheConsoleFromAnyControl) {
+    for (int round = 0; round < kRounds; ++round) {
+        for (const char* control : {"sldSterne", "cmbSchwierigkeit", "txtMoney"}) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+                SCOPED_TRACE(std::string(control) + " " + std::to_string(round));
+                windows->Open(GameWindow::Console);
+                ASSERT_TRUE(OpenAndActive(GameWindow::Console));
+                auto* widget = Made(GameWindow::Console)->findChild<QWidget*>(control);
+                widget->setFocus();
+                QTest::keyClick(widget, key);
+                EXPECT_TRUE(Closed(GameWindow::Console));
+            }
+        }
+    }
+}
+
+TEST_F(WindowHandoverTest, TheGamesKeysActWhereverTheFocusIsInTheMainWindow) {
+    auto* slider = main->findChild<QSlider*>("sldSpeed");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        for (QWidget* control : {static_cast<QWidget*>(slider), static_cast<QWidget*>(ToolbarButton("Neu")),
+                                 main->findChild<QWidget*>("VScroll1")}) {
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_3);
+            EXPECT_EQ(game.state.speedLevel, 3) << control->objectName().toStdString();
+            QTest::keyClick(control, Qt::Key_Space);
+            EXPECT_EQ(game.state.speedLevel, 0) << control->objectName().toStdString();
+        }
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_H); // the event list
+        ASSERT_TRUE(OpenAndActive(GameWindow::EventLog));
+        Escape(GameWindow::EventLog);
+    }
+}
+
+// Escape, N and the focus going close the room information the way its own click does: the panel goes, and
+// the bar the panel had slid in slides out again.
+TEST_F(WindowHandoverTest, TheRoomInformationClosesWithItsPanelAndTheBarSlidesBack) {
+    QWindow* field = &main->Surface();
+    const auto entrance = [&] {
+        const int height = field->height();
+        return QPoint((2 - game.viewColumn) * kCellWidth + kCellWidth / 2,
+                      height - (0 - game.viewFloor) * kCellHeight - kCellHeight / 2);
+    };
+    QTest::keyClick(main, Qt::Key_I); // the bar out of sight: the room information slides it in
+    ASSERT_EQ(game.settings.infobarHidden, kInfoBarHiddenOffset);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape", [&] { QTest::keyClick(field, Qt::Key_Escape); }},
+        {"N", [&] { QTest::keyClick(field, Qt::Key_N); }},
+        {"another window", [&] { ClickToolbar("Ereignisse"); }},
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [way, close] : ways) {
+            SCOPED_TRACE(std::string(way) + " " + std::to_string(round));
+            QTest::mouseClick(field, Qt::LeftButton, {}, entrance());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return main->Bar().Panel() != nullptr; }, kWaitMs));
+            EXPECT_EQ(game.settings.infobarHidden, 0);
+            close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return main->Bar().Panel() == nullptr; }, kWaitMs));
+            EXPECT_TRUE(game.infoSubject.empty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return game.settings.infobarHidden == kInfoBarHiddenOffset; }, kWaitMs));
+        }
+    }
+}
+
+TEST_F(WindowHandoverTest, ALostGameClosesItsWindowsAndOpensNoMore) {
+    windows->Open(GameWindow::FoodOrder);
+    ASSERT_TRUE(OpenAndActive(GameWindow::FoodOrder));
+    ShowManager();
+    GameOver(game);
+    EXPECT_TRUE(Closed(GameWindow::FoodOrder));
+    EXPECT_FALSE(Manager()->isVisible());
+    for (int round = 0; round < kRounds; ++round) {
+        for (const GameWindow window : {GameWindow::FoodOrder, GameWindow::Administration, GameWindow::EventLog}) {
+            windows->Open(window);
+            EXPECT_TRUE(!Made(window) || !Made(window)->isVisible());
+        }
+    }
+    // Loading stays possible: the file dialog opens.
+    windows->Open(GameWindow::LoadGame);
+    EXPECT_TRUE(OpenAndActive(GameWindow::LoadGame));
+}
+
+} // namespace
+} // namespace velmora

@@ -92,12 +92,9 @@ FrmSpielfeld::FrmSpielfeld(Game& game, WindowOpener& opener, std::function<bool(
     setObjectName(kWindowName);
     RegisterGameWindow(game_, *this, WindowRole::Main);
     // The room information belongs to the main window's focus: it goes when the player turns to another window
-    // of the game, or to another program. Not from the play field's own focus events, which the window system
-    // delivers late and in its own order.
+    // of the game. Not from focus events, which the window system delivers late and in its own order (and which
+    // report "no window active" for a moment whenever one window hands over to another).
     game_.windows.OnMainWindowLeft([this] { Handle([&] { input_.FocusLost(); }); });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive) Handle([&] { input_.FocusLost(); });
-    });
     setWindowIcon(GameIcon(game_));
     setMinimumWidth(kMinimumWindowWidth);
     resize(kStartWidth, kStartHeight);

@@ -70,7 +70,14 @@ void GameDialog::setVisible(bool visible) {
     const bool handBack = !visible && isVisible() && isActiveWindow();
     if (!visible) game_.windows.Closed(id_);
     QDialog::setVisible(visible);
-    if (handBack && mainWindow_ && mainWindow_->isVisible()) mainWindow_->activateWindow();
+    if (handBack && mainWindow_ && mainWindow_->isVisible()) {
+        mainWindow_->activateWindow();
+        // Without a window manager the X server may still hand the focus to nobody as the window goes; the
+        // main window asks once more when things have settled, unless another window of the game has it.
+        QTimer::singleShot(kSettleMs, mainWindow_, [main = mainWindow_] {
+            if (main->isVisible() && QApplication::activeWindow() == nullptr) main->activateWindow();
+        });
+    }
 }
 
 void GameDialog::LeftByPlayer() {

@@ -104,8 +104,16 @@ protected:
         game.state.difficulty = 1;
         NewHotel(game);
         main->RefreshCommandStates();
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        // The window system may still be busy with the window just shown (or a test's window just gone): the
+        // main window asks for the keyboard until it has it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (QApplication::activeWindow() == main) return true;
+                main->activateWindow();
+                QTest::qWait(100);
+                return QApplication::activeWindow() == main;
+            },
+            kWaitMs));
     }
     void TearDown() override {
         shown.opener.target = nullptr;

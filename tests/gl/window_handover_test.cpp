@@ -27,6 +27,7 @@
 #include "hotel/new_hotel.h"
 #include "mainwindow/game_windows_qt.h"
 #include "mainwindow/main_window.h"
+#include "shell/window_activation_qt.h"
 #include "support/fake_audio_library.h"
 #include "support/qt_test_support.h"
 #include "support/windowed_game.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kRounds = 10;
 constexpr int kWaitMs = 5000;
+constexpr int kSettleMs = 1000; // what a window manager may take to hand the focus over
 
 // Answers the game's questions as a player who agrees, and plays the new-hotel dialog through: the first
 // chain, a name, "Weiter". It looks for them while a test waits.
@@ -129,26 +131,43 @@ protected:
         return nullptr;
     }
     QWidget* Made(GameWindow window) { return windows->Made(window); }
-    // The window is open, and the window system has made it the active one: any late handover has arrived.
+    // Without a window manager the game hands the keyboard from window to window itself, and the window
+    // system's activation is checked too. Under one (ctest's run with openbox) the manager decides where the
+    // keyboard goes and may refuse a request made by a test's synthetic clicks: the game's own model of the
+    // active window is checked there.
+    const bool underWindowManager = qEnvironmentVariableIsSet("VELMORA_TEST_WINDOW_MANAGER");
+    bool Active(QWidget* window) {
+        if (underWindowManager) return game.windows.Active() == GameWindowId(*window);
+        return QApplication::activeWindow() == window;
+    }
+    // The window is open and active; under a window manager it has also had the time to take the focus: any
+    // late handover has arrived, and it is still open.
     bool OpenAndActive(GameWindow window) {
-        return QTest::qWaitFor(
+        const bool open = QTest::qWaitFor(
             [&] {
                 QWidget* made = Made(window);
-                return made && made->isVisible() && QApplication::activeWindow() == made;
+                return made && made->isVisible() && Active(made);
             },
             kWaitMs);
+        if (!open || !underWindowManager) return open;
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == Made(window); }, kSettleMs);
+        return Made(window)->isVisible() && Active(Made(window));
     }
     bool Closed(GameWindow window) {
         return QTest::qWaitFor([&] { return !Made(window) || !Made(window)->isVisible(); }, kWaitMs);
     }
     bool MainActive() {
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kWaitMs);
+        return QTest::qWaitFor([&] { return Active(main); }, kWaitMs);
     }
     void Escape(GameWindow window) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Made(window);
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && focus->window() == Made(window) ? focus : Made(window);
         QTest::keyClick(target, Qt::Key_Escape);
         EXPECT_TRUE(Closed(window));
-        EXPECT_TRUE(MainActive());
+        EXPECT_TRUE(MainActive()) << "active: "
+                                  << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                                   : QString("none"))
+                                         .toStdString();
     }
     void ClickToolbar(const QString& caption) { QTest::mouseClick(ToolbarButton(caption), Qt::LeftButton); }
     // A double click as the window system delivers it: press, release, press (a double click), release, the
@@ -312,6 +331,28 @@ TEST_F(WindowHandoverTest, TheRoomInformationClosesWithItsPanelAndTheBarSlidesBa
             EXPECT_TRUE(game.infoSubject.empty());
             EXPECT_TRUE(QTest::qWaitFor([&] { return game.settings.infobarHidden == kInfoBarHiddenOffset; }, kWaitMs));
         }
+    }
+}
+
+// Windows the play field opens: the kitchen's room information opens the food order, a right click on the
+// small map opens the minimap; the press into the main window that opens them closes neither.
+TEST_F(WindowHandoverTest, ThePlayFieldOpensTheFoodOrderAndTheMinimap) {
+    QWindow* field = &main->Surface();
+    const auto cell = [&](int floor, int column) {
+        return QPoint((column - game.viewColumn) * kCellWidth + kCellWidth / 2,
+                      field->height() - (floor - game.viewFloor) * kCellHeight - kCellHeight / 2);
+    };
+    game.settings.smallMap = 1;
+    main->RenderScene(true);
+    const QPoint smallMap((41 + 142) / 2, (200 + 304) / 2); // the small map in the info bar, shown
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QTest::mouseClick(field, Qt::LeftButton, {}, cell(0, 3)); // the kitchen
+        ASSERT_TRUE(OpenAndActive(GameWindow::FoodOrder));
+        QTest::mouseClick(field, Qt::RightButton, {}, smallMap); // from one window straight to the next
+        ASSERT_TRUE(OpenAndActive(GameWindow::Minimap));
+        EXPECT_TRUE(Closed(GameWindow::FoodOrder));
+        Escape(GameWindow::Minimap);
     }
 }
 

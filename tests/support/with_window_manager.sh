@@ -23,4 +23,5 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -e "$ready" ]] || { echo "openbox did not start" >&2; exit 1; }
-DISPLAY="$display" "$@"
+# The tests learn that a window manager decides where the keyboard goes.
+DISPLAY="$display" VELMORA_TEST_WINDOW_MANAGER=openbox "$@"

@@ -33,24 +33,43 @@ const Refusal kNotANumber{"Die Datei enthält einen ungültigen Geldbetrag.", 6}
 
 constexpr int kHighestLogIcon = 10;
 
+// One stored cell: its room code (plus one), guests, nights and, from version 3 on, the lock.
+void ReadCell(const uint8_t* record, bool withLock, int index, HotelGrid& grid, GameState& s) {
+    int code = record[0] - 1;
+    if (code >= 250 && code <= 253) code = 0;
+    grid.roomGrid.Cells()[index] = code;
+    grid.occupiedGrid.Cells()[index] = record[1];
+    grid.nightsGrid.Cells()[index] = record[2];
+    grid.lockedGrid.Cells()[index] = withLock ? Flag(record[3] != 0) : kFalse;
+    grid.amenityGrid.Cells()[index].Clear();
+    grid.siteGrid.Cells()[index] = 0;
+    if (code == kCarPark) s.parkingCapacity += 100;
+}
+
 void ReadGrid(ByteReader& in, int version, HotelGrid& grid, GameState& s) {
     s.parkingCapacity = 0;
+    // Versions without a note per cell store records of one size: the block is taken whole, floor by floor. A
+    // short file fails the reader here as it would cell by cell.
+    if (version <= 3 || version >= 13) {
+        const std::size_t record = version >= 3 ? 4 : 3;
+        const std::string_view block = in.Bytes(record * kFloorCount * kMaxColumn);
+        if (block.empty()) return;
+        const auto* next = reinterpret_cast<const uint8_t*>(block.data());
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+            for (int column = 1; column <= kMaxColumn; ++column, next += record)
+                ReadCell(next, record == 4, CellIndex(floor, column), grid, s);
+        return;
+    }
     for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
         for (int column = 1; column <= kMaxColumn; ++column) {
-            int code = in.U8() - 1;
-            if (code >= 250 && code <= 253) code = 0;
-            grid.roomGrid(floor, column) = code;
-            grid.occupiedGrid(floor, column) = in.U8();
-            grid.nightsGrid(floor, column) = in.U8();
-            grid.lockedGrid(floor, column) = version >= 3 ? Flag(in.U8() != 0) : kFalse;
+            uint8_t cell[4] = {in.U8(), in.U8(), in.U8(), 0};
+            if (version >= 3) cell[3] = in.U8();
             if (version >= 4 && version <= 10) in.Skip(in.U8());
             if (version >= 11 && version <= 12) {
                 const int high = in.U8();
                 in.Skip(static_cast<std::size_t>(high * 256 + in.U8()));
             }
-            grid.amenityGrid(floor, column).Clear();
-            grid.siteGrid(floor, column) = 0;
-            if (code == kCarPark) s.parkingCapacity += 100;
+            ReadCell(cell, version >= 3, CellIndex(floor, column), grid, s);
         }
     }
 }

@@ -1,7 +1,7 @@
 // What the fuzzers feed outside bytes into: the savegame reader, the INI reader, the log-line reader, the
 // sound bank's directory, the window outlines and the television's programme files with their scripts. The
 // corpus replay test runs the same functions on every stored input.
-// A savegame that decodes is also installed and played for a day (savegame_play.h).
+// A savegame that loads is played for a few hours (savegame_play.h).
 #pragma once
 
 #include <cstddef>
@@ -21,19 +21,10 @@
 
 namespace velmora::fuzz {
 
+// The bytes are decoded once, by the load itself: whatever it read must stay inside the grid (CheckSound
+// right after the load), and the hotel it installed is played.
 inline void ReadSavegame(const uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const DecodeResult result = DecodeSavegame(bytes, GameState{});
-    if (!result.content) return;
-    // Whatever was read must stay inside the grid.
-    const HotelGrid& grid = result.content->grid;
-    for (int k = 1; k <= grid.SiteCount(); ++k) {
-        const ConstructionSite& site = grid.constructionSites[k];
-        if (!InGrid(site.topFloor, site.leftColumn) ||
-            !InGrid(site.topFloor - site.height + 1, site.leftColumn + site.width - 1))
-            __builtin_trap();
-    }
-    PlayLoadedDay(bytes);
+    PlayLoadedHotel(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 inline void ReadIni(const uint8_t* data, std::size_t size) {

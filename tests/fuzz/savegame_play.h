@@ -1,5 +1,9 @@
-// A decoded savegame installed in a fresh game and played for a day with a build and a demolition:
-// faults that only show once a loaded hotel runs (overflowing counters, refunds, free rooms) trap here.
+// A decoded savegame installed in a fresh game, a build and a demolition on it, then six hours of play: faults
+// that only show once a loaded hotel runs (overflowing counters, refunds, free rooms) trap here. Which of the
+// day's events (meals, check-out, check-in, the month's end) fall into those hours is decided by the clock
+// stored in the file, which the fuzzer changes like any other field; a shorter play lets it try far more
+// hotels in the same time. The build and the demolition cover a few cells above and below ground, whatever
+// rooms the file puts there.
 #pragma once
 
 #include <cmath>
@@ -41,7 +45,7 @@ inline void CheckSound(const Game& game) {
     }
 }
 
-inline void PlayLoadedDay(std::string_view bytes) {
+inline void PlayLoadedHotel(std::string_view bytes) {
     RecordingFrontend frontend;
     RecordingSound sound;
     VirtualClock clock({2025, 6, 1}, 9 * 3600.0);
@@ -49,7 +53,6 @@ inline void PlayLoadedDay(std::string_view bytes) {
     RecordingShellOpen shell;
     Game game(Ports{frontend, sound, clock, random, shell});
     game.settings.autoSave = 0;
-    game.grid.Reset();
     frontend.ClickThroughInspections(game);
     if (!LoadGameFromBytes(game, bytes, {}).ok) return;
     CheckSound(game);
@@ -63,14 +66,15 @@ inline void PlayLoadedDay(std::string_view bytes) {
     room.lowest = 0;
     room.highest = 100;
     BuildRoom(game, room);
-    ApplyDrag(game, {1, 2}, {4, 12});
+    ApplyDrag(game, {1, 2}, {2, 5});
     ExitBuildModes(game);
     // Nothing is built for free.
     Check(game.state.money <= money || NoGameLoaded(game.state));
     EnterDemolishMode(game);
-    ApplyDrag(game, {-2, 1}, {3, 10});
+    ApplyDrag(game, {-2, 1}, {1, 3});
     ExitBuildModes(game);
-    for (int tick = 0; tick < 720 && !NoGameLoaded(game.state); ++tick) {
+    // A tick is two game minutes.
+    for (int tick = 0; tick < 6 * 30 && !NoGameLoaded(game.state); ++tick) {
         if (game.state.speedLevel == 0) SetSpeed(game, 2);
         SimulationTick(game, false);
     }

@@ -3,6 +3,11 @@
 # where the window manager decides which window is active. Both go when the command ends, however it ends.
 set -euo pipefail
 
+# What is preloaded for the tests (the sanitizers' run) is for the test command, not for the X server and the
+# window manager.
+preload="${LD_PRELOAD:-}"
+unset LD_PRELOAD
+
 number=600
 while [[ -e "/tmp/.X11-unix/X$number" || -e "/tmp/.X$number-lock" ]]; do number=$((number + 1)); done
 display=":$number"
@@ -24,4 +29,4 @@ for _ in $(seq 100); do
 done
 [[ -e "$ready" ]] || { echo "openbox did not start" >&2; exit 1; }
 # The tests learn that a window manager decides where the keyboard goes.
-DISPLAY="$display" VELMORA_TEST_WINDOW_MANAGER=openbox "$@"
+DISPLAY="$display" LD_PRELOAD="$preload" VELMORA_TEST_WINDOW_MANAGER=openbox "$@"

@@ -37,7 +37,8 @@ namespace {
 
 constexpr int kRounds = 10;
 constexpr int kWaitMs = 5000;
-constexpr int kSettleMs = 1000; // what a window manager may take to hand the focus over
+constexpr int kAskAgainMs = 200; // how long the main window waits for the keyboard before it asks again
+constexpr int kSettleMs = 1000;  // what a window manager may take to hand the focus over
 
 // Answers the game's questions as a player who agrees, and plays the new-hotel dialog through: the first
 // chain, a name, "Weiter". It looks for them while a test waits.
@@ -112,8 +113,7 @@ protected:
             [&] {
                 if (QApplication::activeWindow() == main) return true;
                 main->activateWindow();
-                QTest::qWait(100);
-                return QApplication::activeWindow() == main;
+                return QTest::qWaitFor([&] { return QApplication::activeWindow() == main; }, kAskAgainMs);
             },
             kWaitMs));
     }

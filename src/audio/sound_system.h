@@ -28,9 +28,6 @@ struct SoundLocation {
 // Volume classes of the effects.
 enum class EffectClass : int16_t { None = 0, Background = 1, Click = 2, Other = 3 };
 
-inline constexpr int kEffectSlots = 9;
-inline constexpr int kFireworkSlot = 9;
-
 struct EffectSlot {
     AudioHandle sample = 0;
     AudioHandle channel = 0;

@@ -38,9 +38,6 @@ inline int16_t ToInt16(double value) {
 inline int32_t ToInt32(double value) {
     return SaturateTo<int32_t>(RoundHalfEven(value));
 }
-inline int16_t Int16Part(double value) {
-    return SaturateTo<int16_t>(IntPart(value));
-}
 inline int32_t Int32Part(double value) {
     return SaturateTo<int32_t>(IntPart(value));
 }

@@ -13,6 +13,12 @@ bool IsLeapYear(int year);
 int16_t DaysInMonth(const GameState& state);
 int16_t DaysInMonth(int month, int year);
 
+// 11:00 sharp: the moment of the day's check-in. While it lasts the player neither builds nor demolishes,
+// and the automatic savegame never holds it, so loading cannot repeat the check-in.
+inline bool IsCheckInMoment(const GameState& s) {
+    return s.gameHour == 11 && s.gameMinute == 0;
+}
+
 struct CalendarStep {
     bool dayChanged = false;
     bool monthChanged = false;

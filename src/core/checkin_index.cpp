@@ -1,6 +1,5 @@
 #include "core/checkin_index.h"
 
-#include "core/accounts.h"
 #include "core/game.h"
 
 namespace velmora {
@@ -61,7 +60,7 @@ void CheckInIndex::Refresh(const HotelGrid& grid) {
         cursors.fill(0);
 }
 
-CheckInResult CheckInIndex::TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
+CheckInResult CheckInIndex::TryCheckIn(Game& game, int32_t code, int16_t nights, int32_t& counter,
                                        AmenityMarks::Mask wishes) {
     // The plain scan lets window events run when it starts, and again on reaching floors 50 and 100.
     game.frontend.ProcessEvents();
@@ -93,7 +92,6 @@ CheckInResult CheckInIndex::TryCheckIn(Game& game, int32_t code, double price, i
     const int column = ColumnOf(found);
     grid.occupiedGrid(floor, column) = 1;
     grid.nightsGrid(floor, column) = nights;
-    AddIncome(game, price);
     ++counter;
     return {true, floor, column};
 }

@@ -12,21 +12,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/guests.h"
+#include "core/amenity_marks.h"
 
 namespace velmora {
 
 class Game;
 struct HotelGrid;
 
+struct CheckInResult {
+    bool accepted = false;
+    int floor = -1;
+    int column = -1;
+};
+
 class CheckInIndex {
 public:
     // A new check-in: rooms freed since the last one (the check-out) fit again, so every cursor starts over.
     // The lists of cells stay as long as the grid's revision does.
     void BeginCheckIn(const HotelGrid& grid);
-    // Same effects and result as TryCheckIn.
-    CheckInResult TryCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
-                             AmenityMarks::Mask wishes);
+    // Puts one guest into the first free, open room of the code, bottom floor first, that every wished amenity
+    // reaches, as a scan of the grid would; the guest's payment is the caller's.
+    CheckInResult TryCheckIn(Game& game, int32_t code, int16_t nights, int32_t& counter, AmenityMarks::Mask wishes);
 
 private:
     struct Entry {

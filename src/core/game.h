@@ -6,24 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "core/build_state.h"
 #include "core/checkin_index.h"
 #include "core/clock.h"
+#include "core/event_log.h"
 #include "core/folders.h"
 #include "core/frontend.h"
+#include "core/game_hooks.h"
 #include "core/game_state.h"
+#include "core/hotel_grid.h"
+#include "core/minimap_picture.h"
 #include "core/random.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "core/shell_open.h"
 #include "core/sound_port.h"
+#include "core/startup_log.h"
 #include "core/tables.h"
-#include "hotel/build_mode.h"
-#include "hotel/hotel_grid.h"
-#include "hotel/minimap.h"
-#include "hotel/room_catalogue.h"
-#include "shell/event_log.h"
-#include "shell/settings.h"
-#include "shell/startup_log.h"
-#include "shell/window_activation.h"
+#include "core/window_activation.h"
 
 namespace velmora {
 
@@ -84,6 +84,8 @@ public:
     int16_t tutorialShownStep = 0;
     std::string tutorialLastText;
     int16_t tutorialSiteCount = 0;
+    // The tutorial and the automatic savegame, as the rules below them reach them.
+    GameHooks hooks;
 };
 
 // The calendar time stamp "dd.mm.yyyy hh:mm".

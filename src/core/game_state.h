@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/guarded_amount.h"
-#include "hotel/room_types.h"
+#include "core/room_types.h"
 
 namespace velmora {
 

@@ -6,10 +6,28 @@
 
 namespace velmora {
 
+// The nine effect slots. A sound replaces the one playing in its slot, so sounds that must not cut each other
+// off take different slots.
+enum SoundSlot : int {
+    kNextSlot = 0,      // the next slot in turn
+    kEffectSlot = 1,    // the game's answers to building and demolishing, the dialogs' clicks
+    kAlarmSlot = 2,     // mishaps and refused orders
+    kLongSoundSlot = 3, // the farewell, the television's hiss, the info bar's slide
+    kCarSlot = 4,       // the food delivery's car
+    kInfoSlot = 5,      // information, the till at the check-in
+    kRoomSoundSlot = 6, // a room's own sound, the star inspection's fanfare
+    kRoomLoopSlot = 7,  // a room's looping sound, the land purchase
+    kClickSlot = 8,     // the windows' and the info bar's clicks
+    kFireworkSlot = 9,  // the New Year's fireworks
+};
+inline constexpr int kEffectSlots = 9;
+// PlaySound's flag for a sound that loops until its slot is stopped or faded out.
+inline constexpr int kLoopFlag = 4;
+
 class SoundPort {
 public:
     virtual ~SoundPort() = default;
-    // name: file name in the sound bank; flags: 4 = loop; slot: effect slot 1..9, or 0 for the next
+    // name: file name in the sound bank; flags: kLoopFlag or 0; slot: effect slot 1..9, or 0 for the next
     // slot in turn. Returns the slot used. play = false only prepares the slot's channel.
     virtual int PlaySound(const std::string& name, int flags, int slot, bool play) = 0;
     // Starts a slot prepared with play = false from its beginning, panned (-1 left .. 1 right), at a volume

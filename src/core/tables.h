@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/staff.h"
-
 namespace velmora {
+
+// A member of the staff as the staff window lists it; nobody is ever hired yet.
+struct StaffMember {
+    std::string name;     // 32 characters, blank-padded
+    int32_t function = 1; // 1 "Koch", 2 "Putzfrau ", 3 "Ansprechpersonal"
+    int16_t percentage = 0;
+    double salary = 0;
+    int16_t daysEmployed = 0;
+};
 
 struct HandPosition {
     float x = 0;

@@ -42,7 +42,7 @@ bool LoadRoomTextures(Game& game, GraphicsSet& set) {
     const auto ini = ImagesFolder(game) / "graphics.ini";
     std::error_code error;
     if (!std::filesystem::is_regular_file(ini, error)) {
-        game.sound.PlaySound("info.ogg", 0, 1, true);
+        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
         const std::string text = "Die Grafikdatei graphics.ini konnte nicht gefunden werden.";
         game.startupLog.Write(text);
         return Fatal(game, text, "Velmora");

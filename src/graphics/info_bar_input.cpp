@@ -4,17 +4,15 @@
 #include <array>
 
 #include "base/numeric.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
+#include "graphics/scene_layout.h"
 #include "hotel/build_mode.h"
-#include "mainwindow/play_field_input.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kBarSoundSlot = 8;
-constexpr int kSlideSoundSlot = 3;
 constexpr double kSlidePan = -0.9;
 // A slide of 300 ms plays the sound at its own rate; quicker slides play it faster.
 constexpr double kSlideBaseRate = 22050;
@@ -101,7 +99,7 @@ void InfoBar::Status(const std::string& text) {
 }
 
 void InfoBar::Sound(const std::string& name) {
-    game_.sound.PlaySound(name, 0, kBarSoundSlot, true);
+    game_.sound.PlaySound(name, 0, kClickSlot, true);
 }
 
 void InfoBar::OpenMinimapWindow(InfoBarResult& r) {
@@ -157,11 +155,11 @@ InfoBarResult InfoBar::SlideInfoBar(int durationMs) {
     if (hiding) MergeInto(r, CloseRoomInfo());
     SlideSound sound;
     sound.name = hiding ? "infobar-out.ogg" : "infobar-in.ogg";
-    sound.slot = kSlideSoundSlot;
+    sound.slot = kLongSoundSlot;
     sound.pan = kSlidePan;
     sound.volume = game_.settings.volumeBackground / 100.0;
     sound.sampleRate = SlideRate(durationMs);
-    game_.sound.PlaySound(sound.name, 0, kSlideSoundSlot, false);
+    game_.sound.PlaySound(sound.name, 0, kLongSoundSlot, false);
     slide_ = Slide{game_.clock.TickCount(), durationMs, hiding};
     r.slide = sound;
     r.redrawBar = true;
@@ -255,7 +253,7 @@ InfoBar::Flow InfoBar::SmallMap(const MouseEvent& e, bool& mapDragActive, InfoBa
         // The clicked cell comes to the middle of the play field.
         game_.viewColumn = Clamp16((e.x - kMapLeft) - field_.VisibleColumns() / 2);
         game_.viewFloor = Clamp16((kMapTopFloor - field_.VisibleFloors() / 2) - (e.y - kMapTop));
-        ClampView(game_, field_.width, field_.height);
+        ClampSceneView(game_, field_.width, field_.height);
         game_.frontend.RenderScene(true);
         return Flow::Stop;
     }

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/game_window.h"
 #include "graphics/info_bar_layout.h"
 #include "graphics/room_info_layout.h"
 #include "hotel/room_info.h"
-#include "mainwindow/main_window_commands.h"
 
 namespace velmora {
 
 class Game;
-struct InfoBarEvent; // mainwindow/play_field_input.h
 
 // The slide's sound, already prepared in its slot by the logic: the window sets these attributes on the
 // slot's channel and starts it from the beginning. A quick slide plays it faster and higher.
@@ -38,6 +37,14 @@ enum class InfoBarAction {
     OpenWindow,       // open `window` without waiting for it
     ShowManager,      // the manager window of the running tutorial
     SpeedMenuAtMouse, // the speed menu mnuGeschwindigkeitsMenü pops up at the mouse
+};
+
+// A mouse event that belongs to the info bar: the window hands it to the bar's own mouse handling.
+struct InfoBarEvent {
+    int x = 0; // relative to the bar, which slides with its offset
+    int y = 0;
+    int buttons = 0; // the pressed or held button bits (1 left, 2 right); the released button negated
+    bool isMove = false;
 };
 
 struct InfoBarResult {

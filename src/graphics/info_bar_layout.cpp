@@ -9,8 +9,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kCellWidthPixels = 120;
-constexpr int kCellHeightPixels = 40;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kMinutesPerHour = 60;
 
@@ -207,11 +205,11 @@ void AddRoomPanel(BarPlacer& bar, const Game& game, const InfoBarState& state) {
 } // namespace
 
 int InfoBarField::VisibleColumns() const {
-    return std::max(0, width) / kCellWidthPixels;
+    return std::max(0, width) / kCellWidth;
 }
 
 int InfoBarField::VisibleFloors() const {
-    return std::max(0, height) / kCellHeightPixels;
+    return std::max(0, height) / kCellHeight;
 }
 
 HandPosition HourHandAt(const Tables& tables, int hour, int minute) {

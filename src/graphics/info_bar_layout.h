@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "graphics/overlay_item.h"
 #include "graphics/room_info_layout.h"
 
@@ -19,9 +20,6 @@ class Game;
 struct GameState;
 struct Tables;
 struct HandPosition;
-
-// The bar's slide offset: 0 shown, this when slid out of view (only the arrow stays in sight).
-inline constexpr int kInfoBarHiddenOffset = -164;
 
 // The bar's three buttons; their hover states are 0 normal, 1 mouse over it, 2 pressed.
 enum class BarButton { Arrow = 1, MinimapButton = 2, Pause = 3 };

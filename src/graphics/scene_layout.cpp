@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/game.h"
-#include "hotel/room_types.h"
-#include "shell/log_text.h"
+#include "core/log_text.h"
+#include "core/room_types.h"
 
 namespace velmora {
 namespace {
@@ -14,6 +14,7 @@ namespace {
 constexpr int kTopFloor = 100;
 constexpr int kSignColumn = 101;
 constexpr int16_t kEmptyCellTexture = 199;
+constexpr int16_t kFixedCellTexture = 2;
 constexpr int16_t kLockTexture = 31;
 constexpr float kLockAlpha = 0.8f;
 constexpr float kUnboughtShade = 0.2f;
@@ -71,50 +72,34 @@ RoomPicture ChooseRoomPicture(const Game& game, int floor, int column, int textu
     const GameState& s = game.state;
     const int code = grid.roomGrid(floor, column);
     const int occupied = grid.occupiedGrid(floor, column) != 0 ? 1 : 0;
-    static constexpr int16_t kByCode[] = {-1, 2, 3, 4, 11, 13, 15, 17, 9, 8, -1, 6, 5, 23, 24, 25};
     switch (code) {
-    case -1: {
+    case kUntouchedGround: {
         if (floor == -1) return {static_cast<int16_t>(37 + RandomBit(game.tables, column, 1)), false};
         if (floor == -2) return {RandomBit(game.tables, column, 2), false};
         return {std::nullopt, false};
     }
-    case 0:
+    case kEmptyAir:
         return {textureCount > kEmptyCellTexture ? std::optional<int16_t>(kEmptyCellTexture) : std::nullopt, false};
-    case 1:
-    case 2:
-    case 3:
-        return {kByCode[code], false};
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        return {static_cast<int16_t>(kByCode[code] + occupied), true};
-    case 10:
-        return {static_cast<int16_t>(s.gameMinute % 20 < 10 ? 45 : 7), true};
-    case 9:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        return {kByCode[code], true};
+    case kFixedCell: // the start building's walls: the room information shows no picture of them
+        return {kFixedCellTexture, false};
+    case kEntrance:
+    case kKitchen:
+        return {static_cast<int16_t>(RoomTypeOf(code).picture), false};
+    case kCasino: // its lights blink
+        return {static_cast<int16_t>(s.gameMinute % 20 < 10 ? 45 : RoomTypeOf(kCasino).picture), true};
     case kCinema:
-        return {grid.lockedGrid(floor, column) != 0 ? int16_t{26} : CinemaTexture(s.gameHour, s.gameMinute), true};
-    case kSportsHall:
-        return {int16_t{43}, true};
-    case 22:
-        return {int16_t{20}, true};
-    case 23:
-        return {int16_t{21}, true};
-    case 24:
-        return {int16_t{22}, true};
+        return {grid.lockedGrid(floor, column) != 0 ? static_cast<int16_t>(RoomTypeOf(kCinema).picture)
+                                                    : CinemaTexture(s.gameHour, s.gameMinute),
+                true};
     case kConstructionSite: {
         const int16_t t = SiteTexture(grid, floor, column);
         return {t >= 0 ? std::optional<int16_t>(t) : std::nullopt, false};
     }
-    default:
-        return {std::nullopt, true};
+    default: {
+        const RoomType& type = RoomTypeOf(code);
+        if (code < kSingleRoom || code > kElevatorC || type.picture == kUnknownRoomPicture) return {std::nullopt, true};
+        return {static_cast<int16_t>(occupied ? type.occupiedPicture : type.picture), true};
+    }
     }
 }
 
@@ -187,13 +172,27 @@ void AddCellExtras(const Game& game, int floor, int column, int x, int y, bool m
 
 } // namespace
 
+ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight) {
+    const int columns = std::max(0, playFieldWidth) / kCellWidth;
+    const int floors = std::max(0, playFieldHeight) / kCellHeight;
+    ScrollRanges r;
+    r.columnMinimum = -1;
+    r.columnMaximum = 101 - columns;
+    r.columnLargeChange = std::max(1, columns - 1);
+    r.columnSmallChange = std::max(1, (columns - 1) / 2);
+    r.floorTop = 101 - floors;
+    r.floorBottom = -2;
+    r.floorLargeChange = std::max(1, floors - 1);
+    r.floorSmallChange = std::max(1, (floors - 1) / 2);
+    return r;
+}
+
 SceneView ClampSceneView(Game& game, int width, int height) {
-    SceneView view{std::max(0, width) / kCellWidth, std::max(0, height) / kCellHeight, std::max(0, height)};
-    // The lower limits first: a field bigger than the grid starts at its bottom-left corner.
-    const int column = std::min<int>(std::max<int>(game.viewColumn, -1), 101 - view.visibleColumns);
-    const int floor = std::min<int>(std::max<int>(game.viewFloor, -2), 101 - view.visibleFloors);
-    game.viewColumn = static_cast<int16_t>(std::max(column, -1));
-    game.viewFloor = static_cast<int16_t>(std::max(floor, -2));
+    const SceneView view{std::max(0, width) / kCellWidth, std::max(0, height) / kCellHeight, std::max(0, height)};
+    const ScrollRanges r = ScrollRangesFor(width, height);
+    // The lower limits win: a field bigger than the grid starts at its bottom-left corner.
+    game.viewColumn = static_cast<int16_t>(std::max(std::min<int>(game.viewColumn, r.columnMaximum), r.columnMinimum));
+    game.viewFloor = static_cast<int16_t>(std::max(std::min<int>(game.viewFloor, r.floorTop), r.floorBottom));
     return view;
 }
 

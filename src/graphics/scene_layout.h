@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/hotel_grid.h"
+#include "core/minimap_palette.h"
 #include "helperlib/ormeth.h"
-#include "hotel/hotel_grid.h"
-#include "hotel/minimap_palette.h"
 
 namespace velmora {
 
@@ -28,7 +28,15 @@ struct SceneView {
     int baseY = 0; // the play field's height: the bottom row's bottom edge
 };
 
-// The view for a play field of this many pixels; clamps game.viewColumn and game.viewFloor in place.
+// The scroll bars' ranges for a play field of that many pixels.
+struct ScrollRanges {
+    int columnMinimum = -1, columnMaximum = 0, columnLargeChange = 0, columnSmallChange = 0;
+    int floorTop = 0, floorBottom = -2, floorLargeChange = 0, floorSmallChange = 0; // the top is the highest floor
+};
+ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight);
+// The view for a play field of this many pixels; clamps game.viewColumn and game.viewFloor in place into the
+// scroll bars' ranges. When the field is larger than the whole grid, the view starts at the grid's
+// bottom-left corner.
 SceneView ClampSceneView(Game& game, int width, int height);
 
 struct SceneItem {

@@ -6,14 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/hotel_grid.h"
 #include "graphics/texture_layout.h"
 
 namespace velmora {
 namespace {
 
 constexpr double kDepth = 256;
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 40;
 
 // Blue, green, red, alpha per pixel, bottom row first: the picture as the texture holds it.
 std::optional<std::vector<uint8_t>> ReadPixels(const std::filesystem::path& file, int& width, int& height) {

@@ -14,8 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kClickSlot = 8;
-
 void Role(std::vector<CreditLine>& lines, const std::string& role) {
     lines.push_back({CreditStyle::Heading, role});
     lines.push_back({CreditStyle::Name, kTeamName});

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kUiSlot = 8;
 constexpr int kWeekDays = 7;
 constexpr std::size_t kToday = 31;
 constexpr std::size_t kThisMonth = 12;
@@ -46,7 +45,7 @@ FinanceData CashBalance(const GameState& s) {
 }
 
 void PlaySound(Game& game, const char* name) {
-    game.sound.PlaySound(name, 0, kUiSlot, true);
+    game.sound.PlaySound(name, 0, kClickSlot, true);
 }
 
 } // namespace

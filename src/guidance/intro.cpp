@@ -8,9 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kLoopFlag = 4;
-constexpr int kWhistleSlot = 8;
-constexpr int kBoingSlot = 1;
 constexpr int kWhistleFadeMs = 333;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -64,13 +61,13 @@ IntroFrame IntroFrameAt(int elapsedMs) {
 void IntroSequence::Start() {
     if (started_) return;
     started_ = true;
-    game_.sound.PlaySound("Pfeif.wav", kLoopFlag, kWhistleSlot, true);
+    game_.sound.PlaySound("Pfeif.wav", kLoopFlag, kClickSlot, true);
 }
 
 IntroFrame IntroSequence::Advance(int elapsedMs) {
     if (!landed_ && !finished_ && elapsedMs >= kIntroLandingMs) {
         landed_ = true;
-        game_.sound.PlaySound("Boing.ogg", 0, kBoingSlot, true);
+        game_.sound.PlaySound("Boing.ogg", 0, kEffectSlot, true);
     }
     return IntroFrameAt(elapsedMs);
 }
@@ -78,7 +75,7 @@ IntroFrame IntroSequence::Advance(int elapsedMs) {
 void IntroSequence::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (started_) game_.sound.FadeOutSlot(kWhistleSlot, kWhistleFadeMs);
+    if (started_) game_.sound.FadeOutSlot(kClickSlot, kWhistleFadeMs);
 }
 
 } // namespace velmora

@@ -6,8 +6,8 @@
 #include "base/cp1252.h"
 #include "base/file_bytes.h"
 #include "base/numeric.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
 #include "guidance/tv_programme.h"
 
 namespace velmora {
@@ -79,12 +79,12 @@ fs::path TelevisionSet::ScratchFolder() const {
 }
 
 void TelevisionSet::SwitchOn() {
-    game_.sound.PlaySound(kTvHissSound, kTvLoopFlag, kTvHissSlot, true);
+    game_.sound.PlaySound(kTvHissSound, kLoopFlag, kLongSoundSlot, true);
     on_ = true;
 }
 
 void TelevisionSet::PowerButton() {
-    game_.sound.PlaySound(kTvSwitchSound, 0, kTvSwitchSlot, true);
+    game_.sound.PlaySound(kTvSwitchSound, 0, kClickSlot, true);
     SwitchOff();
 }
 
@@ -92,7 +92,7 @@ void TelevisionSet::SwitchOff() {
     const bool wasOn = on_;
     on_ = false;
     EndProgramme();
-    if (wasOn) game_.sound.StopSlot(kTvHissSlot);
+    if (wasOn) game_.sound.StopSlot(kLongSoundSlot);
     Deactivated();
 }
 
@@ -122,7 +122,7 @@ bool TelevisionSet::TuneIn(const fs::path& file) {
         EndProgramme();
         return false;
     }
-    game_.sound.FadeOutSlot(kTvHissSlot, kTvHissFade);
+    game_.sound.FadeOutSlot(kLongSoundSlot, kTvHissFade);
     return true;
 }
 
@@ -162,7 +162,7 @@ std::optional<ScriptStep> TelevisionSet::NextStep() {
     if (!step) {
         EndProgramme();
         // The hiss comes back at the volume of the background sounds.
-        if (on_) game_.sound.PlaySound(kTvHissSound, kTvLoopFlag, kTvHissSlot, true);
+        if (on_) game_.sound.PlaySound(kTvHissSound, kLoopFlag, kLongSoundSlot, true);
         return std::nullopt;
     }
     if (delayOverride_) step->delay = *delayOverride_;

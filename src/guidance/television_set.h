@@ -22,9 +22,6 @@ class Game;
 
 inline constexpr int kTvScreenWidth = 150;
 inline constexpr int kTvScreenHeight = 100;
-inline constexpr int kTvHissSlot = 3;
-inline constexpr int kTvSwitchSlot = 8;
-inline constexpr int kTvLoopFlag = 4;
 inline constexpr int kTvHissFade = 333; // milliseconds
 inline constexpr const char* kTvHissSound = "rauschen.ogg";
 inline constexpr const char* kTvSwitchSound = "Fomp.ogg";

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "base/message_style.h"
-#include "core/food_supply.h"
+#include "business/food_supply.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
+#include "core/room_types.h"
 #include "hotel/build_mode.h"
-#include "hotel/room_types.h"
 
 namespace velmora {
 namespace {

@@ -41,7 +41,6 @@ public:
     // "" until the first ">title".
     const std::string& Caption() const { return caption_; }
     int32_t Delay() const { return delay_; }
-    const std::string& Ending() const { return ending_; }
 
 private:
     void Execute(std::string_view command);

@@ -8,28 +8,12 @@
 #include "base/message_style.h"
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "business/speed.h"
 #include "core/calendar.h"
 #include "core/game.h"
-#include "core/speed.h"
-#include "guidance/tutorial.h"
 #include "hotel/room_info.h"
 
 namespace velmora {
-
-std::string BuildDescription::Text() const {
-    char priceText[64];
-    std::snprintf(priceText, sizeof priceText, "%.15g", price);
-    std::ostringstream out;
-    out << minutes << '|' << graphic << '|' << code << '|' << lowest << '|' << highest << '|' << priceText << '|'
-        << width << '|' << height;
-    return out.str();
-}
-
-bool GameBlocked(const Game& game) {
-    const GameState& s = game.state;
-    if (NoGameLoaded(s)) return true;
-    return s.gameDay == DaysInMonth(s) && s.gameHour == 15 && s.gameMinute <= 29;
-}
 
 int MaxSites(int16_t stars) {
     return ToInt32((stars + 1.0) * (stars + 1.0) * 20.0);
@@ -52,7 +36,7 @@ bool SiteLimitReached(Game& game, bool showMessage) {
 
 void BuildRoom(Game& game, const BuildDescription& room) {
     if (GameBlocked(game)) return;
-    if (!TutorialAllowsRoom(game, room.code)) return;
+    if (game.hooks.tutorial && !game.hooks.tutorial->AllowsRoom(game, room.code)) return;
     if (game.state.speedLevel != 0) {
         PauseForDialog(game, true);
         game.build.pausedByBuild = true;
@@ -67,7 +51,7 @@ void BuildRoom(Game& game, const BuildDescription& room) {
     mode.demolishFlag = false;
     game.frontend.SetPlayFieldCursor(PlayFieldCursor::Build);
     // The tutorial speaks up as soon as the room it asked for hangs under the mouse.
-    TutorialUpdate(game);
+    if (game.hooks.tutorial) game.hooks.tutorial->Update(game);
 }
 
 std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
@@ -89,7 +73,7 @@ std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
 }
 
 void BuildMenuEntryClicked(Game& game, int n) {
-    game.sound.PlaySound("Mouseover.wav", 0, 1, true);
+    game.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
     if (n < 1 || n >= static_cast<int>(game.buildMenu.size())) return;
     if (GameBlocked(game) || SiteLimitReached(game, true)) return;
     if (const auto room = DescriptionFromTag(game.buildMenu[n].tag)) BuildRoom(game, *room);
@@ -105,20 +89,6 @@ void EnterDemolishMode(Game& game) {
     game.frontend.SetPlayFieldCursor(PlayFieldCursor::Demolish);
     game.frontend.SetStatusText(kDemolishModeStatus);
     CloseRoomInfo(game);
-}
-
-void ExitBuildModes(Game& game) {
-    BuildMode& mode = game.build;
-    if (!mode.buildFlag && !mode.demolishFlag) return;
-    game.frontend.SetPreviewBlink(false);
-    mode.description = BuildDescription{};
-    mode.buildFlag = mode.demolishFlag = false;
-    game.frontend.SetPlayFieldCursor(PlayFieldCursor::Normal);
-    game.frontend.RenderScene(true);
-    if (mode.pausedByBuild) {
-        mode.pausedByBuild = false;
-        ResumeFromDialog(game, true);
-    }
 }
 
 } // namespace velmora

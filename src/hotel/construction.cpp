@@ -5,13 +5,15 @@
 
 #include "base/message_style.h"
 #include "base/number_format.h"
-#include "core/accounts.h"
+#include "business/accounts.h"
+#include "business/guests.h"
+#include "business/mishaps.h"
+#include "business/room_balance.h"
+#include "business/speed.h"
 #include "core/difficulty.h"
 #include "core/game.h"
-#include "core/guests.h"
-#include "core/mishaps.h"
-#include "core/room_balance.h"
 #include "hotel/amenities.h"
+#include "hotel/build_mode.h"
 #include "hotel/room_info_subject.h"
 
 namespace velmora {
@@ -20,9 +22,6 @@ namespace {
 constexpr int kMinutesPerTick = 2;
 constexpr double kEmptyRoomCredit = 25;
 
-bool IsNight(const GameState& s) {
-    return s.gameHour > 20 || s.gameHour < 8;
-}
 } // namespace
 
 bool HasRoomAbove(const HotelGrid& grid, int floor, int column) {
@@ -73,11 +72,11 @@ void PlaceRoom(Game& game) {
     if (!fits && cell == mode.lastTriedCell) return;
     mode.lastTriedCell = cell;
     if (!fits) {
-        game.sound.PlaySound("Error1.ogg", 0, 1, true);
+        game.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
         return;
     }
     if (game.state.money - price < 0) {
-        game.sound.PlaySound("info.ogg", 0, 1, true);
+        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
         game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(game.state.money - price)) +
                                       ", um diesen Raum zu bauen.",
                                   kStyleInformation, "Zu wenig Geld");
@@ -109,12 +108,12 @@ void PlaceRoom(Game& game) {
     game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
     game.frontend.RedrawPlacementPreview();
-    AddLogEntry(game, RoomName(room.code) + " wird gebaut. Kosten: $ " + FormatThousands(price), 7,
+    AddLogEntry(game, RoomName(room.code) + " wird gebaut. Kosten: $ " + FormatThousands(price), kLogConstruction,
                 static_cast<int16_t>(cell.floor), static_cast<int16_t>(cell.column));
-    game.sound.PlaySound("Bauen.ogg", 0, 1, true);
-    if (IsNight(game.state)) {
+    game.sound.PlaySound("Bauen.ogg", 0, kEffectSlot, true);
+    if (IsNightWorkTime(game.state)) {
         ExitBuildModes(game);
-        TriggerMishap(game, 4);
+        TriggerMishap(game, kMishapNightWork);
         game.frontend.FocusMainWindow();
     }
 }

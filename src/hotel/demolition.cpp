@@ -6,12 +6,13 @@
 #include "base/message_style.h"
 #include "base/number_format.h"
 #include "base/numeric.h"
-#include "core/accounts.h"
+#include "business/accounts.h"
+#include "business/food_supply.h"
+#include "business/guests.h"
+#include "business/mishaps.h"
+#include "business/speed.h"
 #include "core/difficulty.h"
-#include "core/food_supply.h"
 #include "core/game.h"
-#include "core/guests.h"
-#include "core/mishaps.h"
 #include "hotel/amenities.h"
 #include "hotel/construction.h"
 
@@ -62,7 +63,7 @@ bool ShrinkFoodStore(Game& game) {
     auto& stock = game.state.foodStock;
     const double total = static_cast<double>(stock[1]) + stock[2] + stock[3] + stock[5];
     if (total <= capacity) return false;
-    AddLogEntry(game, "Die Vorräte wurden dadurch verkleinert.", 8, 0, 3);
+    AddLogEntry(game, "Die Vorräte wurden dadurch verkleinert.", kLogFood, 0, 3);
     const int32_t cut = ToInt32((total - capacity) / 4 + 0.5);
     // A store never holds a negative amount, even when one kind alone was below its share of the cut.
     for (int slot : {1, 2, 3, 5})
@@ -90,7 +91,7 @@ void DemolishRoom(Game& game) {
     const bool refused = code < 4 || code > 240 ||
                          (code == kEmptyRoom && (HasRoomAbove(grid, cell.floor, cell.column) || cell.floor < 0));
     if (refused) {
-        game.sound.PlaySound("Error1.ogg", 0, 1, true);
+        game.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
         return;
     }
 
@@ -100,7 +101,7 @@ void DemolishRoom(Game& game) {
         if (HasRoomAbove(grid, fp.anchor.floor, c)) fee += kFeePerCarriedColumn * fp.height;
     fee = IntPart(fee * DifficultyOf(s.difficulty).buildPrice);
     if (s.money - fee < 0) {
-        game.sound.PlaySound("info.ogg", 0, 1, true);
+        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
         game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) +
                                       ", um diesen Raum zu planieren.",
                                   kStyleInformation, "Zu wenig Geld");
@@ -111,19 +112,19 @@ void DemolishRoom(Game& game) {
     if (fp.refund > 0) AddIncome(game, fp.refund + 0.0);
 
     const int16_t floor = static_cast<int16_t>(fp.anchor.floor), column = static_cast<int16_t>(fp.anchor.column);
-    AddLogEntry(game, RoomNameAt(grid, floor, column) + " wird planiert.", 7, floor, column);
+    AddLogEntry(game, RoomNameAt(grid, floor, column) + " wird planiert.", kLogConstruction, floor, column);
 
-    int mishap = 0;
+    std::optional<MishapKind> mishap;
     const int anchorCode = grid.roomGrid(floor, column);
     if (IsGuestRoomCode(anchorCode) && grid.occupiedGrid(floor, column) != 0) {
-        AddLogEntry(game, "Das Zimmer war bewohnt!", 10, floor, column);
+        AddLogEntry(game, "Das Zimmer war bewohnt!", kLogMishap, floor, column);
         int32_t& guests = s.guestCount[anchorCode - kSingleRoom];
         guests = std::max(0, guests - 1);
         // The guest's car leaves with the guest; otherwise its parking place would stay taken for good.
         if (grid.occupiedGrid(floor, column) == 2) s.carsParked = std::max(0, s.carsParked - 1);
         grid.occupiedGrid(floor, column) = 0;
         grid.nightsGrid(floor, column) = 0;
-        mishap = 2;
+        mishap = kMishapOccupiedRoom;
     }
     // A cinema marks its coverage from its bottom-left cell and a sports hall from both of its cells,
     // so their marks cannot be taken back around the anchor: the coverage is rebuilt once they are gone.
@@ -133,9 +134,9 @@ void DemolishRoom(Game& game) {
     if (type.parkingPlaces > 0) {
         s.parkingCapacity -= type.parkingPlaces;
         if (s.carsParked > s.parkingCapacity) {
-            AddLogEntry(game, "Da waren Autos drin!", 10, floor, column);
+            AddLogEntry(game, "Da waren Autos drin!", kLogMishap, floor, column);
             s.carsParked = std::max(0, s.parkingCapacity);
-            mishap = 3;
+            mishap = kMishapCarPark;
         }
     }
     if (anchorCode == kColdStore) ShrinkFoodStore(game);
@@ -148,20 +149,20 @@ void DemolishRoom(Game& game) {
     });
     if (rebuildCoverage) RebuildAmenities(game);
 
-    game.sound.PlaySound("Bauen.ogg", 0, 1, true);
+    game.sound.PlaySound("Bauen.ogg", 0, kEffectSlot, true);
     CountRooms(game);
     AddExpense(game, fee);
     game.frontend.MinimapChanged(true);
     game.frontend.RenderScene(true);
     game.frontend.RedrawDemolishHover();
 
-    if (mishap != 0) {
+    if (mishap) {
         ExitBuildModes(game);
-        TriggerMishap(game, mishap);
+        TriggerMishap(game, *mishap);
     }
-    if (s.gameHour > 20 || s.gameHour < 8) {
+    if (IsNightWorkTime(s)) {
         ExitBuildModes(game);
-        TriggerMishap(game, 4);
+        TriggerMishap(game, kMishapNightWork);
         game.frontend.FocusMainWindow();
     }
 }

@@ -1,7 +1,7 @@
 // A finished drag over the play field in build or demolish mode; a click is a one-cell drag.
 #pragma once
 
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include "base/number_format.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "business/room_balance.h"
 #include "core/game.h"
-#include "core/room_balance.h"
 #include "hotel/build_mode.h"
 
 namespace velmora {

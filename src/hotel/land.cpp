@@ -5,19 +5,16 @@
 #include "base/message_style.h"
 #include "base/number_format.h"
 #include "base/numeric.h"
-#include "core/accounts.h"
+#include "business/accounts.h"
+#include "business/speed.h"
 #include "core/difficulty.h"
 #include "core/game.h"
+#include "core/room_catalogue.h"
 #include "hotel/build_mode.h"
-#include "hotel/room_catalogue.h"
 
 namespace velmora {
 
-namespace {
-constexpr int kClickSlot = 8;
-constexpr int kInfoSlot = 5;
-constexpr int kBuildSlot = 7;
-} // namespace
+namespace {} // namespace
 
 int LandLeft(const GameState& state) {
     return std::max(0, kMaxLandWidth - state.landWidth);
@@ -92,14 +89,14 @@ LandPurchaseResult LandPurchase::Buy() {
         game_.frontend.ShowMessage(question, kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, "Kauf");
     if (answer != kResultYes) return LandPurchaseResult::kDeclined;
 
-    game_.sound.PlaySound("Build.ogg", 0, kBuildSlot, true);
+    game_.sound.PlaySound("Build.ogg", 0, kRoomLoopSlot, true);
     AddExpense(game_, price);
     s.landWidth = Clamp16(s.landWidth + fields);
     game_.frontend.HotelChanged();
     game_.frontend.RenderScene(true);
     Refresh();
     AddLogEntry(game_, "Dein Grundstück wurde um " + FieldsText(fields) + " erweitert. Kosten: " + FormatMoney(price),
-                2, 0, Clamp16(s.landWidth + 1));
+                kLogTotal, 0, Clamp16(s.landWidth + 1));
     return LandPurchaseResult::kBought;
 }
 

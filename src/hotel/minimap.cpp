@@ -6,8 +6,8 @@
 #include "base/atomic_file.h"
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
 #include "hotel/room_locks.h"
 
 namespace velmora {

@@ -1,17 +1,16 @@
 #include "hotel/minimap_form.h"
 
+#include "business/speed.h"
+#include "core/documents.h"
 #include "core/game.h"
-#include "core/speed.h"
 #include "hotel/room_locks.h"
-#include "shell/documents.h"
 
 namespace velmora {
 
 namespace {
-constexpr int kUiSlot = 8;
 
 void PlayUiSound(Game& game, const char* name) {
-    game.sound.PlaySound(name, 0, kUiSlot, true);
+    game.sound.PlaySound(name, 0, kClickSlot, true);
 }
 } // namespace
 

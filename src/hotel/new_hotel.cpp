@@ -6,14 +6,14 @@
 #include "base/ini_file.h"
 #include "base/message_style.h"
 #include "base/text.h"
+#include "business/guests.h"
+#include "business/speed.h"
 #include "core/calendar.h"
 #include "core/difficulty.h"
+#include "core/documents.h"
 #include "core/game.h"
-#include "core/guests.h"
-#include "core/speed.h"
-#include "guidance/tutorial.h"
+#include "core/room_catalogue.h"
 #include "hotel/amenities.h"
-#include "shell/documents.h"
 
 namespace velmora {
 
@@ -81,15 +81,15 @@ void NewHotel(Game& game) {
     game.infoSubject.clear();
 
     game.eventLog.Clear();
-    AddLogEntry(game, "", 0);
-    AddLogEntry(game, "Willkommen im Velmora! Viel Spaß!", 3);
-    AddLogEntry(game, "Neues Hotel erstellt: " + s.hotelName, 4);
-    AddLogEntry(game, std::string("Schwierigkeitsgrad: ") + DifficultyName(s.difficulty), 3);
-    AddLogEntry(game, "", 0);
+    AddLogEntry(game, "", kLogNoIcon);
+    AddLogEntry(game, "Willkommen im Velmora! Viel Spaß!", kLogGoodNews);
+    AddLogEntry(game, "Neues Hotel erstellt: " + s.hotelName, kLogStarLost);
+    AddLogEntry(game, std::string("Schwierigkeitsgrad: ") + DifficultyName(s.difficulty), kLogGoodNews);
+    AddLogEntry(game, "", kLogNoIcon);
     if (s.cheatStartFlag == 1) {
         s.stars = 5;
         s.money = 1000000000;
-        AddLogEntry(game, "Cheater hab ich zum Fressen gern! :-P", 3);
+        AddLogEntry(game, "Cheater hab ich zum Fressen gern! :-P", kLogGoodNews);
     }
 
     RebuildAmenities(game);
@@ -141,7 +141,7 @@ void NewHotelDialog::Load() {
 
 bool NewHotelDialog::ChooseChain(int index) {
     if (step_ != 1 || index < 0 || index > 2) return false;
-    game_.sound.PlaySound("Klick.wav", 0, 1, true);
+    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
     const HotelChainInfo& info = ChainInfo(index + 1);
     const int answer = game_.frontend.ShowMessage(std::string("Wirklich die ") + info.name +
                                                       "-Kette (Bonus: " + info.bonus + ") wählen?",
@@ -157,14 +157,14 @@ bool NewHotelDialog::ChooseChain(int index) {
     difficultyIndex_ = game_.state.difficulty - 1;
     game_.state.cheatStartFlag = 0;
     // The manager's explanation of this dialog comes back up while the tutorial asks for a hotel.
-    if (game_.tutorialStep == kTutorialNewHotelStep) ShowTutorialManager(game_);
+    if (game_.hooks.tutorial) game_.hooks.tutorial->NewHotelDialogOpened(game_);
     return true;
 }
 
 void NewHotelDialog::NameChanged(const std::string& text) {
     if (game_.state.cheatStartFlag == 0 && Utf8ToLower(text) == kSecretPhrase) {
         game_.state.cheatStartFlag = 1;
-        game_.sound.PlaySound("Cheat.ogg", 0, 1, true);
+        game_.sound.PlaySound("Cheat.ogg", 0, kEffectSlot, true);
     }
 }
 
@@ -174,14 +174,14 @@ void NewHotelDialog::SelectLandscape(int index) {
     if (landscapeQuiet_)
         landscapeQuiet_ = false;
     else
-        game_.sound.PlaySound("Klick.wav", 0, 1, true);
+        game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
 }
 
 bool NewHotelDialog::Confirm(const std::string& typedName) {
-    game_.sound.PlaySound("Klick.wav", 0, 1, true);
+    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
     const std::string name = Trim(LimitHotelName(typedName));
     if (name.empty()) {
-        game_.sound.PlaySound("info.ogg", 0, 1, true);
+        game_.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
         game_.frontend.ShowMessage("Bitte gib deinem Hotel einen Namen!", kStyleExclamation, "Neues Spiel");
         return false;
     }
@@ -191,12 +191,12 @@ bool NewHotelDialog::Confirm(const std::string& typedName) {
     if (landscapes_.selected >= 0) s.landscapeSet = landscapes_.entries[landscapes_.selected].setName;
     s.difficulty = std::clamp(difficultyIndex_, 0, 2) + 1;
     NewHotel(game_);
-    TutorialHotelFounded(game_);
+    if (game_.hooks.tutorial) game_.hooks.tutorial->HotelFounded(game_);
     return true;
 }
 
 void NewHotelDialog::DifficultyOptionReleased() {
-    game_.sound.PlaySound("Mouseover.wav", 0, 1, true);
+    game_.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
 }
 
 void NewHotelDialog::ShowDifferences() {

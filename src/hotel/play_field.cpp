@@ -7,7 +7,6 @@
 namespace velmora {
 
 namespace {
-constexpr int kClickSlot = 8;
 constexpr int kHighestRoomCode = 240;
 } // namespace
 

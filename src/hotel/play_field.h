@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 #include "hotel/room_info.h"
 
 namespace velmora {

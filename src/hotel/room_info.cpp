@@ -6,21 +6,18 @@
 #include "base/message_style.h"
 #include "base/number_format.h"
 #include "base/numeric.h"
-#include "core/accounts.h"
-#include "core/food_supply.h"
+#include "business/accounts.h"
+#include "business/food_supply.h"
 #include "core/game.h"
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kLoopFlag = 4;
 constexpr int kLoopFadeMs = 200;
 // A cell outside the grid that is neither the sign nor the fence: no room has this code.
 constexpr int kNoRoom = -99;
-
-constexpr int32_t kCinemaSeats = 150;
 
 int32_t CountOf(const GameState& s, int code) {
     const int index = RoomCountIndex(code);
@@ -37,8 +34,8 @@ std::string VisitorEstimate(int16_t stars, int code) {
 }
 
 // The daily price of a guest room as a plain number; 32-bit arithmetic holds any 16-bit stars.
-std::string DailyPrice(int16_t stars, int32_t perStar) {
-    return "Preis: $ " + std::to_string((stars + 1) * perStar) + " pro Tag";
+std::string DailyPrice(int16_t stars, int code) {
+    return "Preis: $ " + std::to_string((stars + 1) * RoomTypeOf(code).nightlyPrice) + " pro Tag";
 }
 
 std::string RadiusText(int code) {
@@ -62,13 +59,13 @@ RoomTexts DescribeRoom(const GameState& s, int code) {
     case kEntrance:
         return {"Das ist der Eingang des Hotels. Hier können sich die Gäste anmelden.", ""};
     case kSingleRoom:
-        return {"Ein normales Hotelzimmer für eine Person. " + DailyPrice(stars, 60), ""};
+        return {"Ein normales Hotelzimmer für eine Person. " + DailyPrice(stars, kSingleRoom), ""};
     case kDoubleRoom:
-        return {"Ein normales Hotelzimmer für zwei Personen. " + DailyPrice(stars, 100), ""};
+        return {"Ein normales Hotelzimmer für zwei Personen. " + DailyPrice(stars, kDoubleRoom), ""};
     case kLuxurySingle:
-        return {"Ein luxuriöses Hotelzimmer für eine Person. " + DailyPrice(stars, 300), ""};
+        return {"Ein luxuriöses Hotelzimmer für eine Person. " + DailyPrice(stars, kLuxurySingle), ""};
     case kLuxuryDouble:
-        return {"Ein luxuriöses Hotelzimmer für zwei Personen. " + DailyPrice(stars, 450), ""};
+        return {"Ein luxuriöses Hotelzimmer für zwei Personen. " + DailyPrice(stars, kLuxuryDouble), ""};
     case kSuite:
         return {"Eine sehr luxuriöse Suite für reiche Leute. Preis: $ 1.000.000 pro ½ Jahr", ""};
     case kLounge:
@@ -80,7 +77,7 @@ RoomTexts DescribeRoom(const GameState& s, int code) {
     case kCarPark:
         return {"Hier parken die Gäste ihr Auto." + kLineBreak + "Plätze gesamt: " + std::to_string(s.parkingCapacity) +
                     kLineBreak + "Plätze belegt: " + std::to_string(s.carsParked),
-                "Tagespreis: $ 15"};
+                "Tagespreis: $ " + FormatThousands(RoomTypeOf(kCarPark).fee)};
     case kKiosk:
         return {"Hier gibt's Zeitschriften und Kleinigkeiten. " + VisitorEstimate(stars, code), RadiusText(code)};
     case kPool:
@@ -91,8 +88,8 @@ RoomTexts DescribeRoom(const GameState& s, int code) {
         return {"Hier kannst du andere Räume reinbauen. Diese Kosten dann entsprechend weniger Geld.", ""};
     case kCinema:
         return {"Hier können deine Besucher die Klassiker und aktuelle Filme sehen." + kLineBreak +
-                    "Eintrittsgeld: $ 15" + kLineBreak +
-                    "Plätze verfügbar: " + FormatThousands(static_cast<double>(kCinemaSeats) * CountOf(s, kCinema)),
+                    "Eintrittsgeld: $ " + FormatThousands(RoomTypeOf(kCinema).fee) + kLineBreak + "Plätze verfügbar: " +
+                    FormatThousands(static_cast<double>(RoomTypeOf(kCinema).seats) * CountOf(s, kCinema)),
                 RadiusText(code)};
     case kSportsHall:
         return {"Gesundheitsbewusste Gäste können sich hier austoben, Gewichte stemmen, Fußball spielen und vieles "
@@ -141,7 +138,7 @@ void VisitBillboard(Game& game, RoomInfoPanel& panel) {
     GameState& s = game.state;
     const std::string intro = "Das ist ein Schild mit Quorvex Werbung. ";
     if (s.billboardCooldown > 0) {
-        game.sound.PlaySound("info.ogg", 0, kInfoSoundSlot, true);
+        game.sound.PlaySound("info.ogg", 0, kInfoSlot, true);
         const int days = s.billboardCooldown / 24 / 60;
         const std::string when = days == 0   ? "nachher wieder abholen!"
                                  : days == 1 ? "morgen wieder abholen!"
@@ -155,8 +152,8 @@ void VisitBillboard(Game& game, RoomInfoPanel& panel) {
         intro + "Und jetzt holst du deine Werbeeinnahmen ab..." + kLineBreak + "+ $ " + FormatThousands(amount) + "!";
     AddIncome(game, amount);
     s.billboardCooldown = kBillboardCooldown;
-    AddLogEntry(game, "Cheater! Deine Werbeeinnahmen betragen $ " + FormatThousands(amount) + ".", 1, kBillboardFloor,
-                kBillboardColumn);
+    AddLogEntry(game, "Cheater! Deine Werbeeinnahmen betragen $ " + FormatThousands(amount) + ".", kLogIncome,
+                kBillboardFloor, kBillboardColumn);
 }
 
 std::string CellSubject(const RoomInfoPanel& panel) {

@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "hotel/room_types.h"
+#include "core/room_types.h"
 
 namespace velmora {
 
 class Game;
 
 // The room sounds' slots (kRoomSoundSlot, kRoomLoopSlot) come with the room types.
-constexpr int kInfoSoundSlot = 5;
 
 // The sign pays again after this many game minutes (the largest 16-bit value, about 22 days).
 constexpr int16_t kBillboardCooldown = 32767;

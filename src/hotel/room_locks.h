@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 
 namespace velmora {
 

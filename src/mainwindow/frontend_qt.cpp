@@ -4,13 +4,13 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
-#include "core/star_inspection_window.h"
 #include "graphics/play_field_surface_window.h"
-#include "guidance/manager_window.h"
 #include "mainwindow/main_window.h"
-#include "persistence/savegame_import_dialog.h"
-#include "shell/game_dialog.h"
-#include "shell/message_box_dialog.h"
+#include "windows/game_dialog.h"
+#include "windows/manager_window.h"
+#include "windows/message_box_dialog.h"
+#include "windows/savegame_import_dialog.h"
+#include "windows/star_inspection_window.h"
 
 namespace velmora {
 
@@ -30,7 +30,6 @@ QWidget* FrontendQt::MessageOwner() const {
     if (auto* window = qobject_cast<GameDialog*>(QApplication::activeWindow()); window && window->isVisible())
         return window;
     if (mainWindow_ && mainWindow_->isVisible()) return mainWindow_;
-    if (startupWindow_ && startupWindow_->isVisible()) return startupWindow_;
     return mainWindow_;
 }
 

@@ -7,11 +7,11 @@
 #include <QPointer>
 
 #include "core/frontend.h"
-#include "guidance/finances_window.h"
-#include "guidance/manager_window.h"
+#include "core/window_opener.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_opener.h"
-#include "shell/log_window.h"
+#include "windows/finances_window.h"
+#include "windows/log_window.h"
+#include "windows/manager_window.h"
 
 class QWidget;
 
@@ -25,7 +25,6 @@ public:
     ~FrontendQt() override;
 
     void Attach(Game& game) { game_ = &game; }
-    void SetStartupWindow(QWidget* window) { startupWindow_ = window; }
     void SetMainWindow(FrmSpielfeld* window);
     // The one place that opens the game's windows, for the windows the logic opens itself.
     void SetWindowOpener(WindowOpener* opener) { opener_ = opener; }
@@ -77,7 +76,6 @@ private:
     void Present();
 
     Game* game_ = nullptr;
-    QPointer<QWidget> startupWindow_;
     QPointer<FrmSpielfeld> mainWindow_;
     // Owned by the main window, like every window of the game.
     QPointer<FrmManager> manager_;

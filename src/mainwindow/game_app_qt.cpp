@@ -19,26 +19,27 @@
 #include "audio/sound_system.h"
 #include "base/message_style.h"
 #include "core/game.h"
-#include "core/main_loop.h"
 #include "core/random.h"
+#include "core/window_opener.h"
+#include "day/main_loop.h"
 #include "graphics/play_field_surface_window.h"
-#include "guidance/intro_window.h"
+#include "guidance/game_hooks.h"
 #include "mainwindow/frontend_qt.h"
 #include "mainwindow/game_windows_qt.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/platform_ports_qt.h"
 #include "mainwindow/startup_window.h"
-#include "mainwindow/window_opener.h"
 #include "online/ed25519_sodium.h"
 #include "online/live_update.h"
 #include "online/process_runner_qt.h"
 #include "online/tcp_socket_qt.h"
 #include "online/zip_reader_qt.h"
 #include "persistence/savegame_format.h"
-#include "shell/message_box_dialog.h"
 #include "shell/settings_store.h"
 #include "shell/shutdown.h"
 #include "shell/startup_sequence.h"
+#include "windows/intro_window.h"
+#include "windows/message_box_dialog.h"
 
 namespace velmora {
 namespace {
@@ -73,6 +74,7 @@ public:
     explicit GameApp(const GameOptions& options) : options_(options), random_(options.seed.value_or(SeedFromTime())) {
         frontend_.Attach(game_);
         sound_.Attach(game_);
+        InstallGameHooks(game_);
     }
 
     int Run();
@@ -94,7 +96,7 @@ public:
     void StartImageLibrary() override {}
     void PlayIntro() override;
     void LoadMainWindow() override;
-    // The event list has no window yet; its entries are kept and written to the log all the same.
+    // The event list's window is made when the player first opens it; the entries are kept meanwhile.
     void LoadEventLogWindow() override {}
     bool InitOpenGL() override;
     void StartMusic() override;

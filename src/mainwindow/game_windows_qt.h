@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "mainwindow/window_opener.h"
+#include "core/window_opener.h"
 
 class QWidget;
 

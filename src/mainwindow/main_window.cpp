@@ -28,15 +28,15 @@
 #include "base/ini_file.h"
 #include "base/text.h"
 #include "core/game.h"
+#include "core/window_opener.h"
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
 #include "graphics/text_gl.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/minimap.h"
-#include "mainwindow/window_opener.h"
-#include "mainwindow/window_support_qt.h"
-#include "shell/window_activation_qt.h"
+#include "windows/window_activation_qt.h"
+#include "windows/window_support_qt.h"
 
 namespace velmora {
 namespace {
@@ -125,22 +125,23 @@ void FrmSpielfeld::CreateMenus() {
             const MenuEntry& entry = menu.entries[static_cast<std::size_t>(i)];
             QAction* action = qmenu->addAction(ToQt(entry.caption));
             if (*entry.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-            const MenuCommand command = entry.command;
+            const Command command = entry.command;
             connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
-            menuActions_.push_back({command, action});
+            commandActions_.push_back({command, action});
             if (entry.separatorAfter) qmenu->addSeparator();
         }
-        if (std::string(menu.caption) == "&Spiel") {
+        if (MenuHolds(menu, kGameMenuCommand)) {
             CreateSpeedMenu(qmenu);
             buildMenu_ = new QMenu(ToQt(kBuildMenuCaption), this);
             menuBar()->addMenu(buildMenu_);
         }
-        if (std::string(menu.caption) == "&?") helpMenu_ = qmenu;
+        if (MenuHolds(menu, kHelpMenuCommand)) helpMenu_ = qmenu;
     }
     if (helpMenu_) {
         connect(helpMenu_, &QMenu::aboutToShow, this, [this] {
-            for (const MenuAction& entry : menuActions_)
-                if (entry.command == MenuCommand::Help) entry.action->setEnabled(commands_.HelpAvailable());
+            for (const CommandAction& entry : commandActions_)
+                if (entry.command == kHelpMenuCommand && !entry.button)
+                    entry.action->setEnabled(commands_.HelpAvailable());
         });
     }
     RebuildBuildMenu();
@@ -175,7 +176,7 @@ void FrmSpielfeld::RebuildBuildMenu() {
                 [this, index] { Handle([&] { BuildMenuEntryClicked(game_, index); }); });
     }
     QAction* roomHelp = buildMenu_->addAction(ToQt(kRoomHelpCaption));
-    connect(roomHelp, &QAction::triggered, this, [this] { Handle([&] { commands_.Menu(MenuCommand::RoomHelp); }); });
+    connect(roomHelp, &QAction::triggered, this, [this] { Handle([&] { commands_.Menu(Command::RoomHelp); }); });
 }
 
 // ---------------------------------------------------------------- toolbar
@@ -188,19 +189,19 @@ void FrmSpielfeld::CreateToolbar() {
     tbToolbar_->setFloatable(false);
     tbToolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tbToolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    for (int position = 1; position <= static_cast<int>(kToolbar.size()); ++position) {
-        const ToolbarButton& button = kToolbar[static_cast<std::size_t>(position - 1)];
-        if (!*button.caption) {
+    for (const ToolbarButton& button : kToolbar) {
+        if (!button.command) {
             tbToolbar_->addSeparator();
             continue;
         }
         QAction* action = tbToolbar_->addAction(ToQt(button.caption));
         action->setToolTip(ToQt(button.tooltip));
         action->setObjectName(QString("tb") + button.caption);
-        toolbarActions_[static_cast<std::size_t>(position - 1)] = action;
-        connect(action, &QAction::triggered, this, [this, position] { RunToolbarCommand(position); });
+        const Command command = *button.command;
+        commandActions_.push_back({command, action, &button});
+        connect(action, &QAction::triggered, this, [this, command] { RunToolbarCommand(command); });
         if (QWidget* widget = tbToolbar_->widgetForAction(action)) {
-            widget->setProperty("toolbarPosition", position);
+            widget->setProperty("toolbarTooltip", ToQt(button.tooltip));
             widget->installEventFilter(this);
         }
     }
@@ -211,9 +212,11 @@ void FrmSpielfeld::CreateToolbar() {
 }
 
 void FrmSpielfeld::LoadToolbarPictures() {
-    for (std::size_t i = 0; i < kToolbar.size(); ++i) {
-        if (!toolbarActions_[i]) continue;
-        const std::string number = std::to_string(kToolbar[i].picture);
+    QAction* first = nullptr;
+    for (const CommandAction& entry : commandActions_) {
+        if (!entry.button) continue;
+        if (!first) first = entry.action;
+        const std::string number = std::to_string(entry.button->picture);
         const QPixmap normal = GamePicture(game_, "btn/" + number + ".gif");
         const QPixmap highlighted = GamePicture(game_, "btn/" + number + "b.gif");
         if (normal.isNull() || highlighted.isNull()) {
@@ -223,14 +226,14 @@ void FrmSpielfeld::LoadToolbarPictures() {
         QIcon icon;
         icon.addPixmap(normal, QIcon::Normal);
         icon.addPixmap(highlighted, QIcon::Active);
-        toolbarActions_[i]->setIcon(icon);
+        entry.action->setIcon(icon);
     }
-    if (!toolbarActions_[0] || toolbarActions_[0]->icon().isNull()) return;
-    tbToolbar_->setIconSize(toolbarActions_[0]->icon().availableSizes().value(0, QSize(32, 32)));
+    if (!first || first->icon().isNull()) return;
+    tbToolbar_->setIconSize(first->icon().availableSizes().value(0, QSize(32, 32)));
 }
 
-void FrmSpielfeld::ToolbarHover(int position) {
-    SetStatusText(kToolbar[static_cast<std::size_t>(position - 1)].tooltip);
+void FrmSpielfeld::ToolbarHover(const QString& tooltip) {
+    SetStatusText(tooltip.toStdString());
     tmrMouseOut_.start();
 }
 
@@ -255,7 +258,7 @@ void FrmSpielfeld::CreatePlayField() {
     surface_->onWheel = [this](QWheelEvent* event) { Handle([&] { input_.Wheel(event->angleDelta().y()); }); };
     gameOverTimer_.setInterval(kGameOverFrameMs);
     connect(&gameOverTimer_, &QTimer::timeout, this, [this] {
-        const double fade = gameOverClock_.elapsed() / kGameOverFadeMs;
+        const double fade = static_cast<uint32_t>(game_.clock.TickCount() - gameOverStart_) / kGameOverFadeMs;
         surface_->SetGameOverFade(fade);
         surface_->Present();
         if (fade >= 1) gameOverTimer_.stop();
@@ -393,7 +396,7 @@ void FrmSpielfeld::PlayGameOver() {
     CarryBar(bar_.CloseRoomInfo());
     RenderScene(false);
     surface_->StartGameOver((game_.folders.programFolder / "Data" / "Images" / "gameover.png").string());
-    gameOverClock_.start();
+    gameOverStart_ = game_.clock.TickCount();
     gameOverTimer_.start();
     surface_->Present();
 }
@@ -601,18 +604,11 @@ void FrmSpielfeld::SetGameCommandsEnabled(bool enabled) {
 }
 
 void FrmSpielfeld::RefreshCommandStates() {
-    for (const MenuAction& entry : menuActions_) {
-        const auto window = WindowOfMenu(entry.command);
-        const bool available = !window || opener_.Available(*window);
-        entry.action->setEnabled(commands_.MenuEnabled(entry.command) && available &&
-                                 (gameCommandsEnabled_ || !MenuNeedsGame(entry.command)));
-    }
-    for (int position = 1; position <= static_cast<int>(toolbarActions_.size()); ++position) {
-        QAction* action = toolbarActions_[static_cast<std::size_t>(position - 1)];
-        if (!action) continue;
-        const auto window = WindowOfToolbar(position);
-        const bool available = !window || opener_.Available(*window);
-        action->setEnabled(available && (gameCommandsEnabled_ || !ToolbarNeedsGame(position)));
+    for (const CommandAction& entry : commandActions_) {
+        const CommandFacts& facts = FactsOf(entry.command);
+        const bool available = !facts.window || opener_.Available(*facts.window);
+        entry.action->setEnabled(commands_.Enabled(entry.command) && available &&
+                                 (gameCommandsEnabled_ || !facts.needsHotel));
     }
     speedMenu_->setEnabled(gameCommandsEnabled_);
     buildMenu_->setEnabled(gameCommandsEnabled_);
@@ -632,8 +628,10 @@ void FrmSpielfeld::Carry(const CommandResult& result, const std::function<void()
         PopUpBuildMenu(QCursor::pos());
         break;
     case WindowAction::BuildMenuBelowButton:
-        if (QWidget* button = tbToolbar_->widgetForAction(toolbarActions_[10]))
-            PopUpBuildMenu(button->mapToGlobal(QPoint(0, button->height())));
+        for (const CommandAction& entry : commandActions_)
+            if (entry.button && entry.command == Command::Build)
+                if (QWidget* button = tbToolbar_->widgetForAction(entry.action))
+                    PopUpBuildMenu(button->mapToGlobal(QPoint(0, button->height())));
         break;
     case WindowAction::SlideInfoBar:
         if (onSlideInfoBar) onSlideInfoBar();
@@ -648,16 +646,16 @@ void FrmSpielfeld::Carry(const CommandResult& result, const std::function<void()
     if (result.redrawScene) game_.frontend.RenderScene(true);
 }
 
-void FrmSpielfeld::RunMenuCommand(MenuCommand command) {
+void FrmSpielfeld::RunMenuCommand(Command command) {
     CommandResult result;
     Handle([&] { result = commands_.Menu(command); });
     Carry(result, [this, command] { RunMenuCommand(command); });
 }
 
-void FrmSpielfeld::RunToolbarCommand(int position) {
+void FrmSpielfeld::RunToolbarCommand(Command command) {
     CommandResult result;
-    Handle([&] { result = commands_.Toolbar(position); });
-    Carry(result, [this, position] { RunToolbarCommand(position); });
+    Handle([&] { result = commands_.Toolbar(command); });
+    Carry(result, [this, command] { RunToolbarCommand(command); });
 }
 
 void FrmSpielfeld::PopUpBuildMenu(QPoint globalPosition) {
@@ -717,8 +715,8 @@ bool FrmSpielfeld::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == sldSpeed_ && event->type() == QEvent::MouseButtonRelease) Handle([&] { commands_.SliderClicked(); });
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-        const QVariant position = watched->property("toolbarPosition");
-        if (position.isValid()) ToolbarHover(position.toInt());
+        const QVariant tooltip = watched->property("toolbarTooltip");
+        if (tooltip.isValid()) ToolbarHover(tooltip.toString());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 // command's answer (open a window, pop up the build menu, close) and shows what the game tells it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
@@ -44,6 +43,8 @@ public:
 
     PlayFieldSurfaceWindow& Surface() { return *surface_; }
     MainWindowCommands& Commands() { return commands_; }
+    // The lost game's fade to grey is still under way (it follows the game's clock).
+    bool GameOverFading() const { return gameOverTimer_.isActive(); }
 
     void SetStatusText(const std::string& text);
     void UpdateTitle();
@@ -83,9 +84,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct MenuAction {
-        MenuCommand command;
+    // A menu entry's or a toolbar button's action and its command; toolbar actions keep their button.
+    struct CommandAction {
+        Command command;
         QAction* action;
+        const ToolbarButton* button = nullptr;
     };
 
     void CreateMenus();
@@ -98,10 +101,10 @@ private:
     template <class Handler> void Handle(Handler&& handler);
     // Carries out what a command answered; again gives the same command once more (after a tick).
     void Carry(const CommandResult& result, const std::function<void()>& again);
-    void RunMenuCommand(MenuCommand command);
-    void RunToolbarCommand(int position);
+    void RunMenuCommand(Command command);
+    void RunToolbarCommand(Command command);
     void KeyTyped(QKeyEvent* event);
-    void ToolbarHover(int position);
+    void ToolbarHover(const QString& tooltip);
     void ToolbarHoverCheck();
     void UpdateScrollRanges();
     void PopUpBuildMenu(QPoint globalPosition);
@@ -122,10 +125,10 @@ private:
     InfoBar bar_;
     QTimer tmrFadeInOut_;
     QTimer gameOverTimer_;
-    QElapsedTimer gameOverClock_;
+    uint32_t gameOverStart_ = 0; // the game clock's tick count when the fade began
     bool gameCommandsEnabled_ = false;
 
-    std::vector<MenuAction> menuActions_;
+    std::vector<CommandAction> commandActions_;
     QMenu* buildMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* speedMenu_ = nullptr;
@@ -133,7 +136,6 @@ private:
     std::array<QAction*, 4> mnuSetSpeed_{};
 
     QToolBar* tbToolbar_ = nullptr;
-    std::array<QAction*, 15> toolbarActions_{};
     QTimer tmrMouseOut_;
 
     PlayFieldSurfaceWindow* surface_ = nullptr;

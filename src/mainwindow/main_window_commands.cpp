@@ -7,58 +7,104 @@
 #include "base/message_style.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "business/speed.h"
+#include "core/calendar.h"
+#include "core/documents.h"
 #include "core/game.h"
-#include "core/speed.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_info.h"
-#include "shell/documents.h"
 
 namespace velmora {
 
 const std::array<Menu, 3> kMenus = {{
     {"&Datei",
-     {{{MenuCommand::NewGame, "&Neues Hotel", "Ctrl+N", true},
-       {MenuCommand::LoadGame, "Spiel &laden", "Ctrl+L", false},
-       {MenuCommand::SaveGame, "Spiel &speichern", "Ctrl+S", true},
-       {MenuCommand::LiveUpdate, "Live-Update", "", true},
-       {MenuCommand::Quit, "&Beenden", "", false}}},
+     {{{Command::NewGame, "&Neues Hotel", "Ctrl+N", true},
+       {Command::LoadGame, "Spiel &laden", "Ctrl+L", false},
+       {Command::SaveGame, "Spiel &speichern", "Ctrl+S", true},
+       {Command::LiveUpdate, "Live-Update", "", true},
+       {Command::Quit, "&Beenden", "", false}}},
      5},
     {"&Spiel",
-     {{{MenuCommand::EventLog, "&Ereignisse", "Ctrl+H", false},
-       {MenuCommand::Television, "&Fernseher", "", true},
-       {MenuCommand::Options, "&Konfiguration", "Ctrl+E", false}}},
+     {{{Command::EventLog, "&Ereignisse", "Ctrl+H", false},
+       {Command::Television, "&Fernseher", "", true},
+       {Command::Options, "&Konfiguration", "Ctrl+E", false}}},
      3},
     {"&?",
-     {{{MenuCommand::Tutorial, "&Tutorial", "", true},
-       {MenuCommand::Help, "&Hilfe", "F1", false},
-       {MenuCommand::BugReport, "&Bug-Report", "", false},
-       {MenuCommand::Credits, "&Credits", "", false},
-       {MenuCommand::About, "&Versions-Information", "", false}}},
+     {{{Command::Tutorial, "&Tutorial", "", true},
+       {Command::Help, "&Hilfe", "F1", false},
+       {Command::BugReport, "&Bug-Report", "", false},
+       {Command::Credits, "&Credits", "", false},
+       {Command::About, "&Versions-Information", "", false}}},
      5},
 }};
 
 const std::array<ToolbarButton, 15> kToolbar = {{
-    {"Neu", "NEWGAME", "Hier kannst du ein neues Hotel erstellen", 1},
-    {"Laden", "LOADGAME", "Hier kannst du einen gespeicherten Spielstand laden", 2},
-    {"Speichern", "SAVEGAME", "Hier kannst du den Spielstand sichern", 3},
-    {"", "", "", 0},
-    {"Ereignisse", "SHOWLOG", "Hier kannst du die Ereignisliste aufrufen", 4},
-    {"Bestellen", "ORDER", "Hier kannst du Nahrungsmittel bestellen", 5},
-    {"Personal", "PERSONAL", "Hier kannst du Personal einstellen, feuern, usw.", 6},
-    {"Verwaltung", "", "Hier kannst du dein Hotel verwalten", 7},
-    {"Finanzen", "MONEY", "Hier kannst du deine Finanzen überwachen", 8},
-    {"", "", "", 0},
-    {"Bauen", "BUILD", "Das ist das Baumenü", 9},
-    {"Planieren", "PLANIER", "Hier kannst du Räume zerstören.", 10},
-    {"", "", "", 0},
-    {"Mini-Map", "MINIMAP", "Hier kannst du die Mini-Map anzeigen", 11},
-    {"Hilfe", "HELP", "Online-Hilfe", 12},
+    {Command::NewGame, "Neu", "NEWGAME", "Hier kannst du ein neues Hotel erstellen", 1},
+    {Command::LoadGame, "Laden", "LOADGAME", "Hier kannst du einen gespeicherten Spielstand laden", 2},
+    {Command::SaveGame, "Speichern", "SAVEGAME", "Hier kannst du den Spielstand sichern", 3},
+    {std::nullopt, "", "", "", 0},
+    {Command::EventLog, "Ereignisse", "SHOWLOG", "Hier kannst du die Ereignisliste aufrufen", 4},
+    {Command::FoodOrder, "Bestellen", "ORDER", "Hier kannst du Nahrungsmittel bestellen", 5},
+    {Command::Staff, "Personal", "PERSONAL", "Hier kannst du Personal einstellen, feuern, usw.", 6},
+    {Command::Administration, "Verwaltung", "", "Hier kannst du dein Hotel verwalten", 7},
+    {Command::Finances, "Finanzen", "MONEY", "Hier kannst du deine Finanzen überwachen", 8},
+    {std::nullopt, "", "", "", 0},
+    {Command::Build, "Bauen", "BUILD", "Das ist das Baumenü", 9},
+    {Command::Demolish, "Planieren", "PLANIER", "Hier kannst du Räume zerstören.", 10},
+    {std::nullopt, "", "", "", 0},
+    {Command::Minimap, "Mini-Map", "MINIMAP", "Hier kannst du die Mini-Map anzeigen", 11},
+    {Command::Help, "Hilfe", "HELP", "Online-Hilfe", 12},
 }};
 
 namespace {
 
-constexpr int kClickSlot = 8;
+// One row per command, in the order of the enumeration.
+constexpr std::array<CommandFacts, 21> kCommands = {{
+    {Command::NewGame, GameWindow::NewHotel, false, true},
+    {Command::LoadGame, GameWindow::LoadGame, false, true},
+    {Command::SaveGame, GameWindow::SaveGame, true, true},
+    {Command::LiveUpdate, GameWindow::LiveUpdate, false, true},
+    {Command::Quit, std::nullopt, false, true},
+    {Command::EventLog, GameWindow::EventLog, true, false},
+    {Command::Television, GameWindow::Television, true, false},
+    {Command::Options, GameWindow::Options, false, false},
+    {Command::RoomHelp, std::nullopt, false, false},
+    {Command::Tutorial, std::nullopt, false, false},
+    {Command::Help, std::nullopt, false, false},
+    {Command::BugReport, GameWindow::BugReport, false, false},
+    {Command::Credits, GameWindow::Credits, false, false},
+    {Command::About, GameWindow::About, false, false},
+    {Command::FoodOrder, GameWindow::FoodOrder, true, false},
+    {Command::Staff, GameWindow::Staff, true, false},
+    {Command::Administration, GameWindow::Administration, true, false},
+    {Command::Finances, GameWindow::Finances, true, false},
+    {Command::Build, std::nullopt, true, false},
+    {Command::Demolish, std::nullopt, true, false},
+    {Command::Minimap, GameWindow::Minimap, true, false},
+}};
+
+constexpr bool RowsInOrder() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (static_cast<std::size_t>(kCommands[i].command) != i) return false;
+    return true;
+}
+static_assert(RowsInOrder(), "kCommands must hold every command once, in the order of the enumeration");
+
+} // namespace
+
+const CommandFacts& FactsOf(Command command) {
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+bool MenuHolds(const Menu& menu, Command command) {
+    for (int i = 0; i < menu.count; ++i)
+        if (menu.entries[static_cast<std::size_t>(i)].command == command) return true;
+    return false;
+}
+
+namespace {
+
 constexpr char kEscape = 27;
 
 CommandResult Open(GameWindow window) {
@@ -69,20 +115,9 @@ void Sound(Game& game, const char* name) {
     game.sound.PlaySound(name, 0, kClickSlot, true);
 }
 
-bool AtElevenSharp(const GameState& s) {
-    return s.gameHour == 11 && s.gameMinute == 0;
-}
-
-// The commands that replace the game (a new hotel, a load) or write it (a save, closing, the live update that
-// saves the hotel before the updater runs).
-bool ReplacesOrWritesTheGame(MenuCommand command) {
-    return command == MenuCommand::NewGame || command == MenuCommand::LoadGame || command == MenuCommand::SaveGame ||
-           command == MenuCommand::Quit || command == MenuCommand::LiveUpdate;
-}
-
 // Saving at exactly 11:00 would store the moment of the check-in; the save commands are disabled then.
 bool SaveRefused(const Game& game) {
-    return GameBlocked(game) || AtElevenSharp(game.state);
+    return GameBlocked(game) || IsCheckInMoment(game.state);
 }
 
 } // namespace
@@ -92,72 +127,8 @@ std::string WindowTitle(const std::string& hotelName) {
     return "Velmora [" + (name.empty() ? std::string("Kein Hotel geladen") : name) + "]";
 }
 
-ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight) {
-    const int columns = std::max(0, playFieldWidth) / 120;
-    const int floors = std::max(0, playFieldHeight) / 40;
-    ScrollRanges r;
-    r.columnMinimum = -1;
-    r.columnMaximum = 101 - columns;
-    r.columnLargeChange = std::max(1, columns - 1);
-    r.columnSmallChange = std::max(1, (columns - 1) / 2);
-    r.floorTop = 101 - floors;
-    r.floorBottom = -2;
-    r.floorLargeChange = std::max(1, floors - 1);
-    r.floorSmallChange = std::max(1, (floors - 1) / 2);
-    return r;
-}
-
-std::optional<GameWindow> WindowOfMenu(MenuCommand command) {
-    switch (command) {
-    case MenuCommand::NewGame:
-        return GameWindow::NewHotel;
-    case MenuCommand::LoadGame:
-        return GameWindow::LoadGame;
-    case MenuCommand::SaveGame:
-        return GameWindow::SaveGame;
-    case MenuCommand::LiveUpdate:
-        return GameWindow::LiveUpdate;
-    case MenuCommand::EventLog:
-        return GameWindow::EventLog;
-    case MenuCommand::Television:
-        return GameWindow::Television;
-    case MenuCommand::Options:
-        return GameWindow::Options;
-    case MenuCommand::BugReport:
-        return GameWindow::BugReport;
-    case MenuCommand::Credits:
-        return GameWindow::Credits;
-    case MenuCommand::About:
-        return GameWindow::About;
-    case MenuCommand::Quit:
-    case MenuCommand::RoomHelp:
-    case MenuCommand::Tutorial:
-    case MenuCommand::Help:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<GameWindow> WindowOfToolbar(int position) {
-    static constexpr std::array<std::optional<GameWindow>, 15> kWindows = {
-        GameWindow::NewHotel, GameWindow::LoadGame,  GameWindow::SaveGame, std::nullopt,
-        GameWindow::EventLog, GameWindow::FoodOrder, GameWindow::Staff,    GameWindow::Administration,
-        GameWindow::Finances, std::nullopt,          std::nullopt,         std::nullopt,
-        std::nullopt,         GameWindow::Minimap,   std::nullopt};
-    if (position < 1 || position > static_cast<int>(kWindows.size())) return std::nullopt;
-    return kWindows[static_cast<std::size_t>(position - 1)];
-}
-
-bool MenuNeedsGame(MenuCommand command) {
-    return command == MenuCommand::SaveGame || command == MenuCommand::EventLog || command == MenuCommand::Television;
-}
-
-bool ToolbarNeedsGame(int position) {
-    return position != 1 && position != 2 && position != 15;
-}
-
-bool MainWindowCommands::MenuEnabled(MenuCommand command) const {
-    return command != MenuCommand::LiveUpdate || !game_.session.liveUpdateRunning;
+bool MainWindowCommands::Enabled(Command command) const {
+    return command != Command::LiveUpdate || !game_.session.liveUpdateRunning;
 }
 
 bool MainWindowCommands::HelpAvailable() const {
@@ -184,47 +155,77 @@ bool MainWindowCommands::ConfirmClosing() {
                                       kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, "Velmora") == kResultYes;
 }
 
-CommandResult MainWindowCommands::Menu(MenuCommand command) {
-    if (ReplacesOrWritesTheGame(command) && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
+CommandResult MainWindowCommands::Menu(Command command) {
+    if (FactsOf(command).writesGame && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
     Sound(game_, "Mouseover.wav");
+    return Run(command);
+}
+
+CommandResult MainWindowCommands::Toolbar(Command command) {
+    const CommandFacts& facts = FactsOf(command);
+    if (facts.writesGame && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
+    if (GameBlocked(game_) && !(!facts.needsHotel && NoGameLoaded(game_.state))) return {};
+    game_.state.suppressCatchUp = kTrue;
+    ExitBuildModes(game_);
+    Sound(game_, "Klick.wav");
+    return Run(command);
+}
+
+CommandResult MainWindowCommands::Run(Command command) {
     switch (command) {
-    case MenuCommand::NewGame:
+    case Command::NewGame:
         return ConfirmNewGame() ? Open(GameWindow::NewHotel) : CommandResult{};
-    case MenuCommand::LoadGame:
+    case Command::LoadGame:
         return Open(GameWindow::LoadGame);
-    case MenuCommand::SaveGame:
+    case Command::SaveGame:
         return SaveRefused(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
-    case MenuCommand::LiveUpdate:
-        if (!MenuEnabled(command)) return {};
+    case Command::LiveUpdate:
+        if (!Enabled(command)) return {};
         SetSpeed(game_, 0);
         return Open(GameWindow::LiveUpdate);
-    case MenuCommand::Quit:
+    case Command::Quit:
         return {WindowAction::Close};
-    case MenuCommand::EventLog:
+    case Command::EventLog:
         return GameBlocked(game_) ? CommandResult{} : Open(GameWindow::EventLog);
-    case MenuCommand::Television:
+    case Command::Television:
         return GameBlocked(game_) ? CommandResult{} : Open(GameWindow::Television);
-    case MenuCommand::Options:
+    case Command::Options:
         return Open(GameWindow::Options);
-    case MenuCommand::RoomHelp:
+    case Command::RoomHelp:
         PauseForDialog(game_, false);
         OpenHelpPage(game_, "prinzip.htm");
         return {};
-    case MenuCommand::Tutorial:
+    case Command::Tutorial:
         // Only starts one: a running tutorial comes back through the info bar's "Tutorial anzeigen".
         StartTutorial(game_);
         return {};
-    case MenuCommand::Help:
+    case Command::Help:
         SetSpeed(game_, 0);
         OpenHelpPage(game_, "_Readme.htm");
         return {};
-    case MenuCommand::BugReport:
+    case Command::BugReport:
         return Open(GameWindow::BugReport);
-    case MenuCommand::Credits:
+    case Command::Credits:
         SetSpeed(game_, 0);
         return Open(GameWindow::Credits);
-    case MenuCommand::About:
+    case Command::About:
         return Open(GameWindow::About);
+    case Command::FoodOrder:
+        return Open(GameWindow::FoodOrder);
+    case Command::Staff:
+        return Open(GameWindow::Staff);
+    case Command::Administration:
+        return Open(GameWindow::Administration);
+    case Command::Finances:
+        return Open(GameWindow::Finances);
+    case Command::Build:
+        return {WindowAction::BuildMenuBelowButton};
+    case Command::Demolish:
+        EnterDemolishMode(game_);
+        return {};
+    case Command::Minimap:
+        ExitBuildModes(game_);
+        return Open(GameWindow::Minimap);
     }
     return {};
 }
@@ -234,49 +235,6 @@ void MainWindowCommands::MenuSpeed(int level) {
     if (GameBlocked(game_) || level < 0 || level > 3) return;
     SetSpeed(game_, level);
     ExitBuildModes(game_);
-}
-
-CommandResult MainWindowCommands::Toolbar(int position) {
-    if (position < 1 || position > static_cast<int>(kToolbar.size())) return {};
-    if (position <= 3 && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
-    // "Neu", "Laden" and "Hilfe" are never disabled, so they also work while no hotel is loaded.
-    const bool alwaysAvailable = position == 1 || position == 2 || position == 15;
-    if (GameBlocked(game_) && !(alwaysAvailable && NoGameLoaded(game_.state))) return {};
-    game_.state.suppressCatchUp = kTrue;
-    ExitBuildModes(game_);
-    Sound(game_, "Klick.wav");
-    switch (position) {
-    case 1:
-        return ConfirmNewGame() ? Open(GameWindow::NewHotel) : CommandResult{};
-    case 2:
-        return Open(GameWindow::LoadGame);
-    case 3:
-        return SaveRefused(game_) ? CommandResult{} : Open(GameWindow::SaveGame);
-    case 5:
-        return Open(GameWindow::EventLog);
-    case 6:
-        return Open(GameWindow::FoodOrder);
-    case 7:
-        return Open(GameWindow::Staff);
-    case 8:
-        return Open(GameWindow::Administration);
-    case 9:
-        return Open(GameWindow::Finances);
-    case 11:
-        return {WindowAction::BuildMenuBelowButton};
-    case 12:
-        EnterDemolishMode(game_);
-        return {};
-    case 14:
-        ExitBuildModes(game_);
-        return Open(GameWindow::Minimap);
-    case 15:
-        SetSpeed(game_, 0);
-        OpenHelpPage(game_, "_Readme.htm");
-        return {};
-    default:
-        return {};
-    }
 }
 
 CommandResult MainWindowCommands::Key(char key) {
@@ -302,9 +260,9 @@ CommandResult MainWindowCommands::Key(char key) {
     case 'P':
         return Open(GameWindow::Staff);
     case 'R':
-        return AtElevenSharp(game_.state) ? CommandResult{} : CommandResult{WindowAction::BuildMenuAtMouse};
+        return IsCheckInMoment(game_.state) ? CommandResult{} : CommandResult{WindowAction::BuildMenuAtMouse};
     case 'D':
-        if (!AtElevenSharp(game_.state)) EnterDemolishMode(game_);
+        if (!IsCheckInMoment(game_.state)) EnterDemolishMode(game_);
         return {};
     case 'N':
     case kEscape:

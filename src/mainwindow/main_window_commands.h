@@ -8,33 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "core/control_console.h"
+#include "core/game_window.h"
+#include "day/control_console.h"
 
 namespace velmora {
 
 class Game;
-
-// The windows and sequences a command opens. The main window opens them through one place.
-enum class GameWindow {
-    NewHotel,
-    LoadGame,
-    SaveGame,
-    LiveUpdate,
-    EventLog,
-    Television,
-    Options,
-    FoodOrder,
-    Staff,
-    Administration,
-    Finances,
-    Minimap,
-    BugReport,
-    Credits,
-    About,
-    Console,
-    SoundConfiguration,
-    SoundVolumes, // the sound configuration on its page of volumes (from the options dialog)
-};
 
 // What the window does after a command: open a window, pop up the build menu, slide the info bar,
 // close the main window, or give the same command again once the running tick has returned (a new
@@ -47,8 +26,8 @@ struct CommandResult {
     bool redrawScene = false;
 };
 
-// The menu entries with a command of their own.
-enum class MenuCommand {
+// Every command of the menus and the toolbar.
+enum class Command {
     NewGame,
     LoadGame,
     SaveGame,
@@ -63,10 +42,30 @@ enum class MenuCommand {
     BugReport,
     Credits,
     About,
+    FoodOrder,
+    Staff,
+    Administration,
+    Finances,
+    Build,
+    Demolish,
+    Minimap,
 };
 
+// What the window needs to know of a command, wherever the player gives it: the window it opens (while that
+// window is not available the command is disabled), whether it only makes sense with a hotel (it is switched
+// off while no game is loaded; the speed submenu and the build menu go with them), and whether it replaces or
+// writes the game (a new hotel, a load, a save, closing, the live update that saves the hotel first: given
+// while a tick runs, it waits for the tick to return).
+struct CommandFacts {
+    Command command;
+    std::optional<GameWindow> window;
+    bool needsHotel;
+    bool writesGame;
+};
+const CommandFacts& FactsOf(Command command);
+
 struct MenuEntry {
-    MenuCommand command;
+    Command command;
     const char* caption;  // "&" before the access key
     const char* shortcut; // Qt's spelling ("Ctrl+N"), empty for none
     bool separatorAfter;
@@ -79,6 +78,10 @@ struct Menu {
 // "&Datei", "&Spiel" (with the speed submenu after its entries) and "&?"; the "&Bauen    " menu comes
 // from the room catalogue and ends with kRoomHelpCaption.
 extern const std::array<Menu, 3> kMenus;
+bool MenuHolds(const Menu& menu, Command command);
+// The menu that the speed submenu and the build menu follow, and the help menu.
+inline constexpr Command kGameMenuCommand = Command::Options;
+inline constexpr Command kHelpMenuCommand = Command::Help;
 inline const std::string kBuildMenuCaption = "&Bauen    ";
 inline const std::string kRoomHelpCaption = "Infos zu den Räumen";
 inline const std::string kSpeedMenuCaption = "&Geschwindigkeit";
@@ -86,7 +89,8 @@ inline const std::array<const char*, 4> kSpeedCaptions = {"&Pause", "&Schnecke (
                                                           "&Gepard (Schnell)"};
 
 struct ToolbarButton {
-    const char* caption; // empty for a separator
+    std::optional<Command> command; // none for a separator
+    const char* caption;
     const char* key;
     const char* tooltip; // also the status text while the mouse is over it
     int picture;         // Data/Images/btn/{picture}.gif and {picture}b.gif
@@ -100,25 +104,9 @@ inline const std::string kPositionTooltip =
 inline const std::string kSoundPanelTooltip = "Hier gelangst du zur Soundkonfiguration.";
 inline const std::string kSpeedPanelText = "Geschwindigkeit:";
 
-// The window a menu entry or a toolbar button (position 1 .. 15) opens; nothing for the others. A command
-// whose window is not available yet is disabled.
-std::optional<GameWindow> WindowOfMenu(MenuCommand command);
-std::optional<GameWindow> WindowOfToolbar(int position);
-// The commands that only make sense with a hotel: they are switched off while no game is loaded
-// (the speed submenu and the build menu go with them). New, load, options, help, credits and the
-// about window always work.
-bool MenuNeedsGame(MenuCommand command);
-bool ToolbarNeedsGame(int position);
-
 // "Velmora [name]", or "Velmora [Kein Hotel geladen]" while the trimmed name is empty.
 std::string WindowTitle(const std::string& hotelName);
 
-// The scroll bars' ranges for a play field of that many pixels.
-struct ScrollRanges {
-    int columnMinimum = -1, columnMaximum = 0, columnLargeChange = 0, columnSmallChange = 0;
-    int floorTop = 0, floorBottom = -2, floorLargeChange = 0, floorSmallChange = 0; // the top is the highest floor
-};
-ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight);
 // The narrowest main window, in pixels at 15 twips per pixel (1800 twips).
 constexpr int kMinimumWindowWidth = 120;
 
@@ -127,11 +115,12 @@ public:
     explicit MainWindowCommands(Game& game) : game_(game) {}
 
     // A menu entry: "Mouseover.wav" first, then its command.
-    CommandResult Menu(MenuCommand command);
+    CommandResult Menu(Command command);
     // An entry of the speed submenu.
     void MenuSpeed(int level);
-    // Toolbar button at position 1 .. 15.
-    CommandResult Toolbar(int position);
+    // A toolbar button: "Klick.wav" first and build mode left, then its command. The buttons that need no hotel
+    // also work while none is loaded; the others not while the game is blocked.
+    CommandResult Toolbar(Command command);
     // A typed character (Qt gives it as text; ESC as 27).
     CommandResult Key(char key);
     // The speed slider moved to 0 .. 3, and clicked.
@@ -140,7 +129,7 @@ public:
     // Status bar panel 5, the sound configuration: the window, or the message that the sound system is off.
     CommandResult SoundPanelClicked(bool soundRunning);
     // False for "Live-Update" while a live update runs: a second one would fetch into the same place.
-    bool MenuEnabled(MenuCommand command) const;
+    bool Enabled(Command command) const;
     // The "&Hilfe" entry is enabled while the manual exists.
     bool HelpAvailable() const;
 
@@ -152,6 +141,8 @@ public:
     bool ClosingMustWait() const;
 
 private:
+    CommandResult Run(Command command);
+
     Game& game_;
     SecretKeySequence secret_;
 };

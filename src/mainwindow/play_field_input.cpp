@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/numeric.h"
+#include "business/speed.h"
+#include "core/calendar.h"
 #include "core/game.h"
 #include "hotel/build_mode.h"
 #include "hotel/construction.h"
@@ -14,10 +17,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kClickSlot = 8;
-constexpr int kErrorSlot = 1;
 constexpr int kWheelNotch = 120;
-constexpr int16_t kTrue = -1;
 
 // The info bar covers the field's left edge up to this x (relative to the bar), between the top margin
 // and the bottom margin.
@@ -53,10 +53,6 @@ void SetView(Game& game, long long column, long long floor, int width, int heigh
     game.viewFloor = ClampToRange(floor, r.floorBottom, r.floorTop);
 }
 
-bool AtElevenSharp(const GameState& s) {
-    return s.gameHour == 11 && s.gameMinute == 0;
-}
-
 // The first column (or floor) of a drag's grid of rooms that lies inside the grid: clipping the drag must
 // not shift the rooms that are inside.
 int FirstStepInside(int start, int lowest, int step) {
@@ -79,10 +75,6 @@ FieldOffsets OffsetsAt(int x, int y, int height) {
 
 Cell CellAtOffsets(const Game& game, FieldOffsets offsets) {
     return {game.viewFloor + offsets.row, game.viewColumn + offsets.column};
-}
-
-void ClampView(Game& game, int width, int height) {
-    SetView(game, game.viewColumn, game.viewFloor, width, height);
 }
 
 double PreviewOpacity(uint32_t tickCount) {
@@ -174,7 +166,7 @@ PlayFieldReaction PlayFieldInput::MouseDown(int x, int y, MouseButton button) {
 void PlayFieldInput::ClickWithoutMode(Cell cell, MouseButton button, PlayFieldReaction& reaction) {
     if (button == MouseButton::Right) {
         // At 11:00 sharp the guests check in: no building then.
-        if (AtElevenSharp(game_.state)) return;
+        if (IsCheckInMoment(game_.state)) return;
         game_.state.suppressCatchUp = kTrue;
         reaction.popUpBuildMenu = true;
     } else if (button == MouseButton::Left) {
@@ -285,7 +277,7 @@ void PlayFieldInput::DragDemolish(Cell low, Cell high) {
         ApplyDrag(game_, first, last);
         return;
     }
-    game_.sound.PlaySound("Error1.ogg", 0, kErrorSlot, true);
+    game_.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
     game_.build.pressedCell = game_.build.dragCell = kNoCell;
     game_.frontend.RenderScene(true);
 }
@@ -417,10 +409,6 @@ void PlayFieldInput::MoveBuildCursor(FieldKey key) {
 
 bool PlayFieldInput::FocusLost() {
     return CloseRoomInfo(game_);
-}
-
-void PlayFieldInput::Exposed() {
-    if (game_.session.glReady) game_.frontend.RefreshFrame();
 }
 
 std::vector<SceneItem> SelectionItems(const Game& game, const PlacementPreview& preview,

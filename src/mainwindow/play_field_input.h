@@ -9,9 +9,10 @@
 #include <optional>
 
 #include "core/frontend.h"
+#include "core/hotel_grid.h"
 #include "core/input.h"
+#include "graphics/info_bar_input.h"
 #include "graphics/scene_layout.h"
-#include "hotel/hotel_grid.h"
 #include "hotel/room_info.h"
 
 namespace velmora {
@@ -30,21 +31,9 @@ FieldOffsets OffsetsAt(int x, int y, int height);
 // The cell at those offsets from the view origin (the bottom-left cell shown).
 Cell CellAtOffsets(const Game& game, FieldOffsets offsets);
 
-// Keeps the view origin inside the scroll bars' ranges for a play field of that many pixels. When the
-// field is larger than the whole grid, the view starts at the grid's bottom-left corner.
-void ClampView(Game& game, int width, int height);
-
 // The keys that act on the view and on the build cursor (the character keys go to the main window's
 // commands).
 enum class FieldKey { PageUp, PageDown, Home, End, Left, Right, Up, Down, Enter };
-
-// A mouse event that belongs to the info bar: the window hands it to the bar's own mouse handling.
-struct InfoBarEvent {
-    int x = 0; // relative to the bar, which slides with its offset
-    int y = 0;
-    int buttons = 0; // the pressed or held button bits (1 left, 2 right); the released button negated
-    bool isMove = false;
-};
 
 // What the window does after a mouse event.
 struct PlayFieldReaction {
@@ -115,8 +104,6 @@ public:
     void BlinkTimer();
     // Closes the room information; true when one was shown, so the info bar takes it away.
     bool FocusLost();
-    // The play field must be painted again.
-    void Exposed();
     // The info bar shows the hand where the mouse is over one of its buttons or fields.
     void InfoBarWantsHand();
 

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "mainwindow/window_support_qt.h"
-#include "online/update_connection_widget.h"
+#include "windows/update_connection_widget.h"
+#include "windows/window_support_qt.h"
 
 namespace velmora {
 namespace {

@@ -56,7 +56,6 @@ public:
     bool Error() const { return !errorText_.empty(); }
     const std::string& ErrorText() const { return errorText_; }
     bool Finished() const { return finished_; }
-    int64_t Received() const { return received_; }
 
     void OnConnected() override;
     void OnData(std::string_view data) override;

@@ -4,9 +4,9 @@
 #include "base/message_style.h"
 #include "base/numeric.h"
 #include "base/text.h"
+#include "business/speed.h"
 #include "core/game.h"
 #include "core/session.h"
-#include "core/speed.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_names.h"
 
@@ -17,11 +17,11 @@ namespace velmora {
 namespace {
 
 void PlayClick(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, 1, true);
+    game.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
 }
 
 void PlayMouseover(Game& game) {
-    game.sound.PlaySound("Mouseover.wav", 0, 1, true);
+    game.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
 }
 
 // The entry to select: the one spelled exactly like the name, else the first that matches

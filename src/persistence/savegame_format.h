@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_log.h"
 #include "core/game_state.h"
-#include "hotel/hotel_grid.h"
-#include "shell/event_log.h"
+#include "core/hotel_grid.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/documents.h"
 #include "core/game.h"
-#include "shell/documents.h"
 
 namespace velmora {
 
@@ -44,7 +44,7 @@ void SavegameImportForm::CmbGrafiksetClick(int index) {
     if (index < 0 || index >= static_cast<int>(list.entries.size())) return;
     list.selected = index;
     game_.state.landscapeSet = list.entries[index].setName;
-    game_.sound.PlaySound("Klick.wav", 0, 1, true);
+    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
     game_.frontend.LoadLandscape(game_.state.landscapeSet);
     game_.frontend.RenderScene(true);
 }
@@ -54,7 +54,7 @@ void SavegameImportForm::LblUnterschiedeClick() {
 }
 
 void SavegameImportForm::CmdWeiterClick() {
-    game_.sound.PlaySound("Klick.wav", 0, 1, true);
+    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
     view_.unloaded = true;
 }
 

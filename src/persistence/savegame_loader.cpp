@@ -3,14 +3,13 @@
 
 #include "base/file_bytes.h"
 #include "base/message_style.h"
+#include "business/guests.h"
+#include "business/speed.h"
 #include "core/calendar.h"
 #include "core/game.h"
-#include "core/guests.h"
-#include "core/speed.h"
-#include "guidance/tutorial.h"
+#include "core/room_catalogue.h"
 #include "hotel/amenities.h"
 #include "hotel/landscape_sets.h"
-#include "hotel/room_catalogue.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
 
@@ -79,13 +78,13 @@ LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::file
     game.frontend.LoadLandscape(game.state.landscapeSet);
     RebuildAmenities(game);
     if (version < kSavegameVersion)
-        AddLogEntry(game, "Der Version " + std::to_string(version) + "-Spielstand wurde importiert.", 9);
+        AddLogEntry(game, "Der Version " + std::to_string(version) + "-Spielstand wurde importiert.", kLogSavegame);
     CountRooms(game);
     game.frontend.EventLogChanged();
     game.frontend.FoodFiguresChanged();
     // A loaded hotel ends a running tutorial; the manager goes with it, whatever he was saying.
-    if (game.tutorialStep != 0)
-        EndTutorial(game);
+    if (game.tutorialStep != 0 && game.hooks.tutorial)
+        game.hooks.tutorial->End(game);
     else
         game.frontend.CloseManager();
     UpdateDaylight(game.state);

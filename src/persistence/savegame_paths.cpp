@@ -2,8 +2,8 @@
 
 #include "base/cp1252.h"
 #include "core/game.h"
+#include "core/minimap_palette.h"
 #include "hotel/minimap.h"
-#include "hotel/minimap_palette.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "core/calendar.h"
+#include "core/log_text.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_format.h"
-#include "shell/log_text.h"
 
 namespace velmora {
 
@@ -30,8 +30,6 @@ std::string LoadErrorText(const Refusal& refusal) {
 const Refusal kTruncated{"Die Datei ist unvollständig.", 62};
 // Not a number or infinite: every money test ("Zu wenig Geld") would be false with it.
 const Refusal kNotANumber{"Die Datei enthält einen ungültigen Geldbetrag.", 6};
-
-constexpr int kHighestLogIcon = 10;
 
 // One stored cell: its room code (plus one), guests, nights and, from version 3 on, the lock.
 void ReadCell(const uint8_t* record, bool withLock, int index, HotelGrid& grid, GameState& s) {
@@ -101,7 +99,7 @@ void ReadLog(std::string_view block, int version, std::vector<LogEntry>& log) {
     for (std::size_t i = 0; i + 4 <= parts.size(); i += 4) {
         const std::string position = Cp1252ToUtf8(parts[i + 3]);
         int icon = parts[i + 2].empty() ? 0 : static_cast<uint8_t>(parts[i + 2][0]) - 1;
-        if (icon < 0 || icon > kHighestLogIcon) icon = 0;
+        if (icon < 0 || icon > kLogIconCount) icon = 0;
         log.push_back({Cp1252ToUtf8(parts[i]), Cp1252ToUtf8(parts[i + 1]), icon, ParsePositionText(position, true),
                        ParsePositionText(position, false)});
     }

@@ -7,8 +7,9 @@
 #include "base/cp1252.h"
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "business/speed.h"
+#include "core/calendar.h"
 #include "core/game.h"
-#include "core/speed.h"
 #include "persistence/byte_io.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
@@ -139,7 +140,7 @@ bool SaveGame(Game& game, const std::filesystem::path& file) {
     GameState& s = game.state;
     const bool automatic = IsAutomaticSavegame(game.folders, file);
     // The automatic savegame never holds 11:00, so loading it cannot repeat the day's check-in.
-    if (automatic && s.gameHour == 11 && s.gameMinute == 0) s.gameMinute = 2;
+    if (automatic && IsCheckInMoment(s)) s.gameMinute = 2;
 
     std::string encodeError;
     const auto bytes = EncodeSavegame(game, encodeError);
@@ -171,7 +172,7 @@ bool SaveGame(Game& game, const std::filesystem::path& file) {
     } else {
         // Only now the save has happened; the file holds the log as it was before this entry, so
         // loading and saving it again gives the same file.
-        AddLogEntry(game, "Der Spielstand wurde gesichert.", 9);
+        AddLogEntry(game, "Der Spielstand wurde gesichert.", kLogSavegame);
         if (!game.folders.linuxMode) game.settings.lastSavegameFile = file.stem().string();
         if (game.settings.savePreview != 0) WritePreviewFor(game, file);
     }

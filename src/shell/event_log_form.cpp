@@ -4,14 +4,12 @@
 
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/speed.h"
-#include "shell/log_text.h"
+#include "core/log_text.h"
 
 namespace velmora {
 namespace {
-
-constexpr int kUiSlot = 8;
 
 // The window never gets smaller than this, in twips.
 constexpr double kSmallestWidthTwips = 7000;
@@ -32,7 +30,7 @@ std::string TrimmedCountLabel(std::size_t count) {
 } // namespace
 
 std::string LogPicturePath(int32_t icon) {
-    if (icon < 1 || icon > kLogPictureCount) return {};
+    if (icon < 1 || icon > kLogIconCount) return {};
     return "logs/" + std::to_string(icon) + ".gif";
 }
 
@@ -73,13 +71,13 @@ bool EventLogForm::RowClicked(std::size_t index, PlayFieldSize playField) {
     // The scene keeps the view inside the grid when it draws.
     game_.viewFloor = Clamp16(floor - visibleFloors / 2);
     game_.viewColumn = Clamp16(column - visibleColumns / 2);
-    game_.sound.PlaySound("Klick.wav", 0, kUiSlot, true);
+    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
     game_.frontend.RenderScene(true);
     return true;
 }
 
 void EventLogForm::TrimBoxClicked(bool checked) {
-    game_.sound.PlaySound("Mouseover.wav", 0, kUiSlot, true);
+    game_.sound.PlaySound("Mouseover.wav", 0, kClickSlot, true);
     game_.settings.killLog = checked ? 1 : 0;
     view_.trimChecked = checked;
     if (!checked) return;
@@ -88,7 +86,7 @@ void EventLogForm::TrimBoxClicked(bool checked) {
 }
 
 void EventLogForm::ClearButton() {
-    game_.sound.PlaySound("Klick.wav", 0, kUiSlot, true);
+    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
     const int answer = game_.frontend.ShowMessage(kClearQuestion, kStyleYesNo | kStyleQuestion, kLogCaption);
     if (answer != kResultYes) return;
     game_.eventLog.Clear();
@@ -96,7 +94,7 @@ void EventLogForm::ClearButton() {
 }
 
 void EventLogForm::CloseButton() {
-    game_.sound.PlaySound("Klick.wav", 0, kUiSlot, true);
+    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
     Unload();
 }
 

@@ -36,9 +36,7 @@ struct LogButtonInfo {
 inline constexpr LogButtonInfo kClearListButton = {"cmdClearList", "Liste &leeren"};
 inline constexpr LogButtonInfo kLogCloseButton = {"cmdClose", "&Schließen"};
 
-// The pictures "Data/Images/logs/1.gif" to "10.gif"; other icon numbers show none.
-inline constexpr int kLogPictureCount = 10;
-// The picture of an icon number, "logs/{n}.gif" below "Data/Images"; empty for none.
+// The picture of an icon number (core/event_log.h), "logs/{n}.gif" below "Data/Images"; empty for other numbers.
 std::string LogPicturePath(int32_t icon);
 
 struct LogRow {

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMain = "Velmora";
 constexpr std::string_view kSound = "Sound";
-constexpr int16_t kInfobarHiddenOffset = -164;
 
 std::string_view TrimBlanks(std::string_view text) {
     return TrimView(text, " \t");
@@ -193,7 +192,7 @@ void LoadRow(const SettingRow& row, Settings& s, SettingsReader& in, bool slow) 
         s.*row.text = in.Text(row.section, row.key);
         break;
     case Kind::InfobarOffset:
-        s.*row.int16 = in.Int(row.section, row.key, 0) == 0 ? 0 : kInfobarHiddenOffset;
+        s.*row.int16 = in.Int(row.section, row.key, 0) == 0 ? 0 : kInfoBarHiddenOffset;
         break;
     }
 }
@@ -212,7 +211,7 @@ std::optional<std::string> SavedText(const SettingRow& row, const Settings& s) {
     case Kind::Text:
         return s.*row.text;
     case Kind::InfobarOffset:
-        return std::to_string(s.*row.int16 == kInfobarHiddenOffset ? kTrue : kFalse);
+        return std::to_string(s.*row.int16 == kInfoBarHiddenOffset ? kTrue : kFalse);
     case Kind::StartedFlag:
         return "1";
     case Kind::UpdatedFlag:

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFadeMs = 500;
 constexpr int kWaitStepMs = 10;
-constexpr int kFarewellSlot = 3;
 constexpr int kRescueNames = 100;
 
 // The error prompt's "Abbrechen" skips the automatic savegame (the game may be in any state), but the
@@ -64,7 +63,7 @@ ShutdownOutcome Shutdown(Game& game, ShutdownEnvironment& environment) {
     double t0 = game.clock.SecondsOfDay();
     if (!IsSet(s.quitRequested)) {
         game.frontend.ProcessEvents();
-        game.sound.PlaySound("Ende.ogg", 0, kFarewellSlot, true);
+        game.sound.PlaySound("Ende.ogg", 0, kLongSoundSlot, true);
         environment.FadeOutMusic(kFadeMs);
         t0 = game.clock.SecondsOfDay();
         if (!NoGameLoaded(s) && game.settings.autoSave != 0) SaveAutomaticGame(game);

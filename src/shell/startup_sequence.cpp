@@ -6,9 +6,9 @@
 
 #include "base/number_format.h"
 #include "base/numeric.h"
+#include "core/documents.h"
 #include "core/game.h"
 #include "persistence/savegame_import.h"
-#include "shell/documents.h"
 #include "shell/error_report.h"
 #include "shell/game_startup.h"
 
@@ -141,7 +141,7 @@ StartupOutcome RunStartupSequence(Game& game, StartupEnvironment& environment, c
     if (IsSet(game.state.quitRequested)) return StartupOutcome::ShutDown;
     Log(game, "Lade Logfile-Fenster...");
     environment.LoadEventLogWindow();
-    AddLogEntry(game, "Kein Hotel geladen", 0);
+    AddLogEntry(game, "Kein Hotel geladen", kLogNoIcon);
 
     Log(game, "OpenGL wird initialisiert...");
     game.session.glReady = true;

@@ -1,7 +1,7 @@
 #include "sim/sim_frontend.h"
 
-#include "core/food_order.h"
 #include "core/game.h"
+#include "day/food_order.h"
 #include "graphics/scene_layout.h"
 #include "hotel/minimap.h"
 #include "hotel/room_info.h"

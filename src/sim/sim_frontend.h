@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/recording_frontend.h"
 #include "guidance/manager_form.h"
+#include "sim/recording_frontend.h"
 
 namespace velmora::sim {
 

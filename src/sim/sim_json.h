@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/recording_frontend.h"
+#include "sim/recording_frontend.h"
 
 namespace velmora::sim {
 

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "base/message_style.h"
+#include "business/speed.h"
 #include "core/calendar.h"
-#include "core/control_console.h"
 #include "core/folders.h"
-#include "core/food_order.h"
-#include "core/main_loop.h"
-#include "core/speed.h"
-#include "core/tick.h"
+#include "core/room_catalogue.h"
+#include "day/control_console.h"
+#include "day/food_order.h"
+#include "day/main_loop.h"
+#include "day/tick.h"
 #include "graphics/scene_layout.h"
+#include "guidance/game_hooks.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
@@ -21,7 +23,6 @@
 #include "hotel/minimap.h"
 #include "hotel/new_hotel.h"
 #include "hotel/play_field.h"
-#include "hotel/room_catalogue.h"
 #include "hotel/room_info.h"
 #include "hotel/room_locks.h"
 #include "persistence/savegame_format.h"
@@ -63,6 +64,7 @@ Player::Player(const Options& options) : random_(0) {
     clock_ = std::make_unique<VirtualClock>(options.start, static_cast<double>(seed % 86400));
     game_ = std::make_unique<Game>(Ports{frontend_, sound_, *clock_, random_, shell_});
     Game& g = *game_;
+    InstallGameHooks(g);
     frontend_.Attach(g, options.autoOrder);
     g.folders.programFolder = options.dataDir;
     if (!options.userDir.empty()) {

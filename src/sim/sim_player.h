@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/main_loop.h"
+#include "day/main_loop.h"
 #include "sim/sim_frontend.h"
 #include "sim/sim_options.h"
 #include "sim/virtual_clock.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 #include "sim/sim_values.h"
 
 namespace velmora::sim {

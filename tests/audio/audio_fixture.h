@@ -13,7 +13,7 @@
 #include "audio/sound_bank.h"
 #include "audio/sound_system.h"
 #include "core/game.h"
-#include "core/recording_frontend.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 #include "support/fake_audio_library.h"
 

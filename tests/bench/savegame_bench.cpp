@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
-#include "core/guests.h"
+#include "business/guests.h"
 #include "hotel/amenities.h"
 #include "persistence/savegame_format.h"
 #include "support/test_game.h"

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "core/tick.h"
+#include "business/accounts.h"
+#include "business/guests.h"
+#include "day/tick.h"
 #include "hotel/amenities.h"
 #include "hotel/build_mode.h"
 #include "hotel/demolition.h"
@@ -29,6 +31,28 @@ void RandomHotel(testing::TestGame& t, unsigned seed) {
     RebuildAmenities(t.game);
 }
 
+// The plain scan the index stands for: the first free, open room of the code, bottom floor first, that every
+// wished amenity reaches.
+CheckInResult PlainScanCheckIn(Game& game, int32_t code, double price, int16_t nights, int32_t& counter,
+                               AmenityMarks::Mask wishes) {
+    HotelGrid& grid = game.grid;
+    for (int floor = 0; floor <= kMaxFloor; ++floor) {
+        if (floor == 0 || floor == 50 || floor == 100) game.frontend.ProcessEvents();
+        for (int column = 1; column <= kMaxColumn; ++column) {
+            if (grid.roomGrid(floor, column) != code || grid.occupiedGrid(floor, column) != 0 ||
+                grid.lockedGrid(floor, column) != 0)
+                continue;
+            if (!grid.amenityGrid(floor, column).HasAll(wishes)) continue;
+            grid.occupiedGrid(floor, column) = 1;
+            grid.nightsGrid(floor, column) = nights;
+            AddIncome(game, price);
+            ++counter;
+            return {true, floor, column};
+        }
+    }
+    return {};
+}
+
 TEST(CheckInIndex, ChoosesTheSameRoomAsThePlainScanOnRandomHotels) {
     const char wishSets[][3] = {"", "\x0c", "\x09", "\x0a\x0c", "\x0a", "\x15", "\x0d\x14", "\x0d", "\x15\x14"};
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -48,8 +72,9 @@ TEST(CheckInIndex, ChoosesTheSameRoomAsThePlainScanOnRandomHotels) {
             const int code = 4 + static_cast<int>(requests() % 5);
             const AmenityMarks::Mask wishes = AmenityMarks::MaskOf(wishSets[requests() % std::size(wishSets)]);
             const auto nights = static_cast<int16_t>(1 + requests() % 13);
-            const CheckInResult a = TryCheckIn(plain.game, code, 100, nights, plainCounter, wishes);
-            const CheckInResult b = index.TryCheckIn(indexed.game, code, 100, nights, indexedCounter, wishes);
+            const CheckInResult a = PlainScanCheckIn(plain.game, code, 100, nights, plainCounter, wishes);
+            const CheckInResult b = index.TryCheckIn(indexed.game, code, nights, indexedCounter, wishes);
+            if (b.accepted) AddIncome(indexed.game, 100);
             ASSERT_EQ(a.accepted, b.accepted) << "seed " << seed << " guest " << i;
             ASSERT_EQ(a.floor, b.floor) << "seed " << seed << " guest " << i;
             ASSERT_EQ(a.column, b.column) << "seed " << seed << " guest " << i;

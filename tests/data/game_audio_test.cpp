@@ -12,8 +12,8 @@
 #include "audio/backend/mixing_audio_library.h"
 #include "audio/sound_system.h"
 #include "core/game.h"
-#include "core/recording_frontend.h"
 #include "guidance/credits.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora {

@@ -12,12 +12,12 @@
 #include "audio/sound_bank.h"
 #include "base/ini_file.h"
 #include "core/game_state.h"
+#include "core/log_text.h"
 #include "fuzz/savegame_play.h"
 #include "guidance/region_data.h"
 #include "guidance/tv_programme.h"
 #include "guidance/tv_script.h"
 #include "persistence/savegame_format.h"
-#include "shell/log_text.h"
 
 namespace velmora::fuzz {
 

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/recording_frontend.h"
-#include "core/speed.h"
-#include "core/tick.h"
+#include "day/tick.h"
 #include "hotel/build_mode.h"
 #include "hotel/drag.h"
 #include "persistence/savegame_format.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora::fuzz {

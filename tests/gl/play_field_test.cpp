@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "business/mishaps.h"
+#include "business/speed.h"
 #include "core/init_tables.h"
-#include "core/mishaps.h"
-#include "core/speed.h"
 #include "graphics/info_bar_layout.h"
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
@@ -247,7 +247,8 @@ TEST_F(PlayFieldTest, ALostGameFadesToGreyUntilANewHotelIsFounded) {
     const QPoint high = CellCentre(7, 3);
     GameOver(game);
     ASSERT_TRUE(window->Surface().GameOverRunning());
-    QTest::qWait(2700); // the fade takes 2.5 s
+    shown.clock.Advance(2500); // the fade takes 2.5 s of the game's clock
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->GameOverFading(); }, 5000)) << "the fade ends with its time";
     const QColor grey = Pixel(high);
     EXPECT_NEAR(grey.red(), grey.green(), 2);
     EXPECT_NEAR(grey.green(), grey.blue(), 2);
@@ -261,9 +262,11 @@ TEST_F(PlayFieldTest, ALostGameFadesToGreyUntilANewHotelIsFounded) {
 
 TEST_F(PlayFieldTest, ANewHotelDuringTheFadeWins) {
     GameOver(game);
-    QTest::qWait(300);
+    shown.clock.Advance(300);
+    const QColor sky(kSkyRed, kSkyGreen, kSkyBlue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pixel(CellCentre(7, 3)) != sky; }, 5000)) << "the fade has begun";
     NewHotel(game);
-    QTest::qWait(300); // the fade's timer must not bring the grey back
+    EXPECT_FALSE(window->GameOverFading()) << "its timer would bring the grey back";
     EXPECT_FALSE(window->Surface().GameOverRunning());
     EXPECT_EQ(Pixel(CellCentre(7, 3)), QColor(kSkyRed, kSkyGreen, kSkyBlue));
 }

@@ -19,18 +19,18 @@
 #include <string>
 
 #include "audio/sound_system.h"
-#include "core/mishaps.h"
-#include "core/speed.h"
+#include "business/mishaps.h"
+#include "business/speed.h"
 #include "graphics/info_bar_layout.h"
 #include "graphics/play_field_surface_window.h"
 #include "graphics/scene_layout.h"
 #include "hotel/new_hotel.h"
 #include "mainwindow/game_windows_qt.h"
 #include "mainwindow/main_window.h"
-#include "shell/window_activation_qt.h"
 #include "support/fake_audio_library.h"
 #include "support/qt_test_support.h"
 #include "support/windowed_game.h"
+#include "windows/window_activation_qt.h"
 
 namespace velmora {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "core/recording_frontend.h"
 #include "core/shell_open.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_locks.h"
 #include "mainwindow/play_field_input.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 #include "support/test_game.h"
 

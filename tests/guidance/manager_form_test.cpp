@@ -1,3 +1,4 @@
+#include "guidance/game_hooks.h"
 #include "guidance/manager_form.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
-#include "core/recording_frontend.h"
 #include "guidance/tutorial.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ protected:
     Game game{Ports{frontend, sound, clock, random, shell}};
     ManagerForm form{game};
 
+    void SetUp() override { InstallGameHooks(game); }
     void ExpectOneClick() { EXPECT_EQ(sound.played, std::vector<std::string>{"Klick.wav"}); }
 };
 

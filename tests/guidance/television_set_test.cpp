@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TelevisionSetTest, HissesWhileOnAndClicksOffWithThePowerButton) {
     set.SwitchOn();
-    EXPECT_TRUE(t.sound.SlotIsPlaying(kTvHissSlot));
+    EXPECT_TRUE(t.sound.SlotIsPlaying(kLongSoundSlot));
     EXPECT_EQ(t.sound.played, std::vector<std::string>{"rauschen.ogg"});
     set.PowerButton();
     EXPECT_FALSE(set.On());
@@ -80,7 +80,7 @@ TEST_F(TelevisionSetTest, PlaysAProgrammeToItsEndAndLeavesNothingBehind) {
     EXPECT_TRUE(Scratch().empty());
     // The hiss comes back after the programme.
     EXPECT_EQ(Played("rauschen.ogg"), 2);
-    EXPECT_TRUE(t.sound.SlotIsPlaying(kTvHissSlot));
+    EXPECT_TRUE(t.sound.SlotIsPlaying(kLongSoundSlot));
 }
 
 TEST_F(TelevisionSetTest, SwitchingOffDuringAProgrammeStopsItAndEmptiesTheScratchFolder) {
@@ -92,7 +92,7 @@ TEST_F(TelevisionSetTest, SwitchingOffDuringAProgrammeStopsItAndEmptiesTheScratc
     EXPECT_FALSE(set.NextStep());
     EXPECT_TRUE(Scratch().empty());
     EXPECT_EQ(Played("rauschen.ogg"), 1);
-    EXPECT_FALSE(t.sound.SlotIsPlaying(kTvHissSlot));
+    EXPECT_FALSE(t.sound.SlotIsPlaying(kLongSoundSlot));
 }
 
 TEST_F(TelevisionSetTest, AProgrammeThatCannotPlayLeavesTheStaticAndNoFiles) {
@@ -126,7 +126,7 @@ TEST_F(TelevisionSetTest, AProgrammeThatCannotPlayLeavesTheStaticAndNoFiles) {
     }
     EXPECT_EQ(Scratch(), std::vector<std::string>{"Linked.ini"});
     EXPECT_TRUE(t.sound.slotCalls.empty());
-    EXPECT_TRUE(t.sound.SlotIsPlaying(kTvHissSlot));
+    EXPECT_TRUE(t.sound.SlotIsPlaying(kLongSoundSlot));
 }
 
 TEST_F(TelevisionSetTest, AScratchFolderThatLinksElsewhereIsNotUsed) {

@@ -1,5 +1,6 @@
 // The tutorial: each step's text and button, the steps that wait for the player (single rooms, the kiosk,
 // the order), what the main loop, the menu entry, loading and ending do, and the food on its way in step 6.
+#include "guidance/game_hooks.h"
 #include "guidance/tutorial.h"
 
 #include <array>
@@ -7,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/food_order.h"
+#include "business/speed.h"
 #include "core/game.h"
-#include "core/main_loop.h"
-#include "core/recording_frontend.h"
-#include "core/speed.h"
+#include "core/room_types.h"
+#include "day/food_order.h"
+#include "day/main_loop.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
-#include "hotel/room_types.h"
 #include "persistence/savegame_format.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora {
@@ -51,6 +52,7 @@ protected:
     Game game{Ports{frontend, sound, clock, random, shell}};
 
     void SetUp() override {
+        InstallGameHooks(game);
         game.folders.programFolder = VELMORA_PROGRAM_DIR;
         game.settings.autoSave = 0;
         game.state.hotelName = "Lernhotel";

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hotel/hotel_grid.h"
+#include "core/hotel_grid.h"
 
 namespace velmora {
 namespace {

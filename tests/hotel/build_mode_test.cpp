@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/speed.h"
+#include "business/speed.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/test_game.h"
+#include "hotel/build_mode.h"
 
 namespace velmora {
 namespace {

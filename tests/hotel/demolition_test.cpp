@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hotel/amenities.h"
+#include "hotel/build_mode.h"
 #include "hotel/construction.h"
 #include "support/test_game.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/test_game.h"
+#include "hotel/build_mode.h"
 
 namespace velmora {
 namespace {
@@ -16,16 +17,7 @@ namespace {
 class DragTest : public ::testing::Test {
 protected:
     void SetUp() override { t.Found(1, 1); }
-    void Build(int code, int width, int lowest, double price) {
-        BuildDescription room;
-        room.code = code;
-        room.width = width;
-        room.lowest = lowest;
-        room.highest = 100;
-        room.price = price;
-        room.minutes = 1440;
-        BuildRoom(t.game, room);
-    }
+    void Build(int code, int width, int lowest, double price) { t.EnterBuildMode(code, width, lowest, price); }
     int Errors() const {
         return static_cast<int>(std::count(t.sound.played.begin(), t.sound.played.end(), "Error1.ogg"));
     }

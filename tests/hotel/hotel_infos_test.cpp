@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "core/guests.h"
+#include "business/guests.h"
 #include "support/test_game.h"
 
 namespace velmora {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "base/message_style.h"
-#include "hotel/minimap_palette.h"
+#include "core/minimap_palette.h"
 #include "hotel/room_locks.h"
 #include "support/test_game.h"
 

@@ -13,8 +13,8 @@
 #include "base/cp1252.h"
 #include "base/message_style.h"
 #include "base/text.h"
-#include "core/mishaps.h"
-#include "core/speed.h"
+#include "business/mishaps.h"
+#include "business/speed.h"
 #include "support/test_game.h"
 
 namespace velmora {

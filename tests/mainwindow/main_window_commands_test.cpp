@@ -7,7 +7,8 @@
 
 #include "base/message_style.h"
 #include "base/numeric.h"
-#include "core/speed.h"
+#include "business/speed.h"
+#include "graphics/scene_layout.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "support/test_game.h"
@@ -85,53 +86,54 @@ TEST_F(MainWindowTest, TheSecretSequenceOpensTheConsoleInAnyCase) {
 }
 
 TEST_F(MainWindowTest, TheToolbarWaitsForAHotelButNewLoadAndHelp) {
-    EXPECT_EQ(Opened(commands.Toolbar(6)), GameWindow::FoodOrder);
-    EXPECT_EQ(Opened(commands.Toolbar(8)), GameWindow::Administration);
-    EXPECT_EQ(commands.Toolbar(11).action, WindowAction::BuildMenuBelowButton);
-    commands.Toolbar(12);
+    EXPECT_EQ(Opened(commands.Toolbar(Command::FoodOrder)), GameWindow::FoodOrder);
+    EXPECT_EQ(Opened(commands.Toolbar(Command::Administration)), GameWindow::Administration);
+    EXPECT_EQ(commands.Toolbar(Command::Build).action, WindowAction::BuildMenuBelowButton);
+    commands.Toolbar(Command::Demolish);
     EXPECT_TRUE(t.game.build.demolishFlag);
-    EXPECT_EQ(Opened(commands.Toolbar(14)), GameWindow::Minimap);
+    EXPECT_EQ(Opened(commands.Toolbar(Command::Minimap)), GameWindow::Minimap);
     EXPECT_FALSE(t.game.build.demolishFlag) << "the minimap ends demolish mode";
 
     t.game.state.money = kNoGameMoney;
-    for (int position : {3, 5, 6, 7, 8, 9, 11, 12, 14})
-        EXPECT_EQ(commands.Toolbar(position).action, WindowAction::None) << position;
-    EXPECT_EQ(Opened(commands.Toolbar(1)), GameWindow::NewHotel);
-    EXPECT_EQ(Opened(commands.Toolbar(2)), GameWindow::LoadGame);
-    commands.Toolbar(15);
+    for (const ToolbarButton& button : kToolbar)
+        if (button.command && FactsOf(*button.command).needsHotel)
+            EXPECT_EQ(commands.Toolbar(*button.command).action, WindowAction::None) << button.caption;
+    EXPECT_EQ(Opened(commands.Toolbar(Command::NewGame)), GameWindow::NewHotel);
+    EXPECT_EQ(Opened(commands.Toolbar(Command::LoadGame)), GameWindow::LoadGame);
+    commands.Toolbar(Command::Help);
     ASSERT_EQ(t.shell.opened.size(), 1u);
     EXPECT_NE(t.shell.opened[0].find("_Readme.htm"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ANewGameAndClosingAskFirst) {
     t.frontend.forcedAnswer = kResultNo;
-    EXPECT_EQ(commands.Menu(MenuCommand::NewGame).action, WindowAction::None);
+    EXPECT_EQ(commands.Menu(Command::NewGame).action, WindowAction::None);
     EXPECT_EQ(t.frontend.messages.back().text, "Soll das aktuelle Spiel wirklich abgebrochen werden?");
     EXPECT_EQ(t.frontend.messages.back().styleOrMood, 292);
     EXPECT_FALSE(commands.ConfirmClosing());
     EXPECT_EQ(t.frontend.messages.back().text, "Soll der Velmora wirklich beendet werden?");
     t.frontend.forcedAnswer = kResultYes;
-    EXPECT_EQ(Opened(commands.Menu(MenuCommand::NewGame)), GameWindow::NewHotel);
+    EXPECT_EQ(Opened(commands.Menu(Command::NewGame)), GameWindow::NewHotel);
     EXPECT_TRUE(commands.ConfirmClosing());
 
     const std::size_t asked = t.frontend.messages.size();
     t.game.state.quitRequested = kTrue;
     EXPECT_TRUE(commands.ConfirmClosing()) << "already quitting: no question";
     t.game.state.money = kNoGameMoney;
-    EXPECT_EQ(Opened(commands.Menu(MenuCommand::NewGame)), GameWindow::NewHotel) << "nothing to lose";
+    EXPECT_EQ(Opened(commands.Menu(Command::NewGame)), GameWindow::NewHotel) << "nothing to lose";
     EXPECT_EQ(t.frontend.messages.size(), asked);
 }
 
 TEST_F(MainWindowTest, MenusThatNeedAHotel) {
-    EXPECT_EQ(Opened(commands.Menu(MenuCommand::SaveGame)), GameWindow::SaveGame);
+    EXPECT_EQ(Opened(commands.Menu(Command::SaveGame)), GameWindow::SaveGame);
     t.SetTime(15, 10);
     t.game.state.gameDay = 31; // the inspectors' half hour of March 2024
-    EXPECT_EQ(commands.Menu(MenuCommand::SaveGame).action, WindowAction::None);
-    EXPECT_EQ(commands.Menu(MenuCommand::EventLog).action, WindowAction::None);
-    EXPECT_EQ(Opened(commands.Menu(MenuCommand::Options)), GameWindow::Options);
+    EXPECT_EQ(commands.Menu(Command::SaveGame).action, WindowAction::None);
+    EXPECT_EQ(commands.Menu(Command::EventLog).action, WindowAction::None);
+    EXPECT_EQ(Opened(commands.Menu(Command::Options)), GameWindow::Options);
     commands.MenuSpeed(3);
     EXPECT_NE(t.game.state.speedLevel, 3);
-    EXPECT_EQ(commands.Menu(MenuCommand::Quit).action, WindowAction::Close);
+    EXPECT_EQ(commands.Menu(Command::Quit).action, WindowAction::Close);
 }
 
 // The entry starts a tutorial; while one runs it does nothing (the info bar's button shows the manager).
@@ -141,13 +143,13 @@ TEST_F(MainWindowTest, TheTutorialEntryStartsATutorialButLeavesARunningOneAlone)
                              [](const ShownMessage& m) { return m.kind == "manager"; });
     };
     const auto before = managerTexts();
-    EXPECT_EQ(commands.Menu(MenuCommand::Tutorial).action, WindowAction::None);
+    EXPECT_EQ(commands.Menu(Command::Tutorial).action, WindowAction::None);
     EXPECT_EQ(t.game.tutorialStep, 1);
     EXPECT_EQ(managerTexts(), before + 1);
     t.game.tutorialStep = 3; // the player has founded a hotel meanwhile and hidden the manager
     TutorialUpdate(t.game);
     const auto shown = managerTexts();
-    commands.Menu(MenuCommand::Tutorial);
+    commands.Menu(Command::Tutorial);
     EXPECT_EQ(t.game.tutorialStep, 3);
     EXPECT_EQ(managerTexts(), shown);
     EXPECT_EQ(t.frontend.managerCloses, 0);

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "business/speed.h"
 #include "core/calendar.h"
 #include "core/game.h"
 #include "support/test_game.h"
+#include "hotel/build_mode.h"
 
 namespace velmora {
 namespace {
@@ -53,17 +55,7 @@ protected:
         input.MouseMove(to.x, to.y, kLeft);
         input.MouseUp(to.x, to.y, MouseButton::Left);
     }
-    void Build(int code, int width, int lowest, double price) {
-        BuildDescription room;
-        room.code = code;
-        room.width = width;
-        room.lowest = lowest;
-        room.highest = 100;
-        room.price = price;
-        room.minutes = 1440;
-        room.graphic = 17;
-        BuildRoom(game, room);
-    }
+    void Build(int code, int width, int lowest, double price) { t.EnterBuildMode(code, width, lowest, price, 17); }
     int Played(const std::string& name) const {
         return static_cast<int>(std::count(t.sound.played.begin(), t.sound.played.end(), name));
     }
@@ -431,10 +423,10 @@ TEST_F(PlayFieldInputTest, ScrollBarValuesAreKeptWithinTheRanges) {
 TEST_F(PlayFieldInputTest, AResizeKeepsTheViewWithinTheNewRanges) {
     game.viewFloor = 95;
     game.viewColumn = 50;
-    ClampView(game, kWidth, kHeight);
+    ClampSceneView(game, kWidth, kHeight);
     EXPECT_EQ(game.viewFloor, 91);
     EXPECT_EQ(game.viewColumn, 50);
-    ClampView(game, 120 * 60, kHeight);
+    ClampSceneView(game, 120 * 60, kHeight);
     EXPECT_EQ(game.viewColumn, 41);
 }
 

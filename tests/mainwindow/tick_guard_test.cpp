@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/numeric.h"
-#include "core/tick.h"
-#include "hotel/room_types.h"
+#include "core/room_types.h"
+#include "day/tick.h"
 #include "mainwindow/main_window_commands.h"
 #include "support/test_game.h"
 
@@ -59,16 +59,16 @@ TEST_F(TickGuardTest, NewLoadSaveQuitAndTheLiveUpdateWaitForTheRunningTick) {
     bool checked = false;
     const int events = DuringTheCheckIn([&] {
         const Snapshot before = Now();
-        for (const MenuCommand command : {MenuCommand::NewGame, MenuCommand::LoadGame, MenuCommand::SaveGame,
-                                          MenuCommand::Quit, MenuCommand::LiveUpdate})
+        for (const Command command :
+             {Command::NewGame, Command::LoadGame, Command::SaveGame, Command::Quit, Command::LiveUpdate})
             EXPECT_EQ(commands.Menu(command).action, WindowAction::WaitForTick) << static_cast<int>(command);
-        for (const int position : {1, 2, 3})
-            EXPECT_EQ(commands.Toolbar(position).action, WindowAction::WaitForTick) << position;
+        for (const Command command : {Command::NewGame, Command::LoadGame, Command::SaveGame})
+            EXPECT_EQ(commands.Toolbar(command).action, WindowAction::WaitForTick) << static_cast<int>(command);
         EXPECT_TRUE(commands.ClosingMustWait());
         EXPECT_EQ(Now(), before) << "a waiting command changes nothing, not even a sound";
 
         // Windows that leave the game alone open meanwhile.
-        const CommandResult options = commands.Menu(MenuCommand::Options);
+        const CommandResult options = commands.Menu(Command::Options);
         EXPECT_EQ(options.action, WindowAction::Open);
         EXPECT_EQ(options.window, GameWindow::Options);
         checked = true;
@@ -79,34 +79,34 @@ TEST_F(TickGuardTest, NewLoadSaveQuitAndTheLiveUpdateWaitForTheRunningTick) {
     ASSERT_EQ(t.game.state.gameHour, 11);
     ASSERT_EQ(t.game.state.gameMinute, 2) << "the check-in's own tick has run too";
     EXPECT_FALSE(commands.ClosingMustWait());
-    const CommandResult save = commands.Menu(MenuCommand::SaveGame);
+    const CommandResult save = commands.Menu(Command::SaveGame);
     EXPECT_EQ(save.action, WindowAction::Open) << "the same command works once the tick has returned";
     EXPECT_EQ(save.window, GameWindow::SaveGame);
-    EXPECT_EQ(commands.Menu(MenuCommand::Quit).action, WindowAction::Close);
+    EXPECT_EQ(commands.Menu(Command::Quit).action, WindowAction::Close);
 }
 
 TEST_F(TickGuardTest, ATickLeftByAnErrorNoLongerHoldsTheCommands) {
     EXPECT_THROW(DuringTheCheckIn([] { throw std::runtime_error("Fenster"); }), std::runtime_error);
     EXPECT_FALSE(commands.ClosingMustWait());
-    EXPECT_EQ(commands.Toolbar(2).action, WindowAction::Open);
+    EXPECT_EQ(commands.Toolbar(Command::LoadGame).action, WindowAction::Open);
 }
 
 TEST_F(TickGuardTest, SavingAtElevenSharpIsRefused) {
     // Ctrl+S is the save entry's shortcut, so it takes the same way.
     const MenuEntry& saveEntry = kMenus[0].entries[2];
-    ASSERT_EQ(saveEntry.command, MenuCommand::SaveGame);
+    ASSERT_EQ(saveEntry.command, Command::SaveGame);
     ASSERT_EQ(std::string(saveEntry.shortcut), "Ctrl+S");
 
     t.SetTime(11, 0);
-    EXPECT_EQ(commands.Menu(MenuCommand::SaveGame).action, WindowAction::None);
-    EXPECT_EQ(commands.Toolbar(3).action, WindowAction::None);
+    EXPECT_EQ(commands.Menu(Command::SaveGame).action, WindowAction::None);
+    EXPECT_EQ(commands.Toolbar(Command::SaveGame).action, WindowAction::None);
     EXPECT_TRUE(t.frontend.messages.empty());
-    EXPECT_EQ(commands.Toolbar(2).action, WindowAction::Open) << "loading is no save";
+    EXPECT_EQ(commands.Toolbar(Command::LoadGame).action, WindowAction::Open) << "loading is no save";
 
     for (const auto& [hour, minute] : {std::pair{10, 58}, std::pair{11, 2}}) {
         t.SetTime(hour, minute);
-        EXPECT_EQ(commands.Menu(MenuCommand::SaveGame).window, GameWindow::SaveGame) << hour << ":" << minute;
-        EXPECT_EQ(commands.Toolbar(3).action, WindowAction::Open) << hour << ":" << minute;
+        EXPECT_EQ(commands.Menu(Command::SaveGame).window, GameWindow::SaveGame) << hour << ":" << minute;
+        EXPECT_EQ(commands.Toolbar(Command::SaveGame).action, WindowAction::Open) << hour << ":" << minute;
     }
 }
 

@@ -145,8 +145,8 @@ TEST_F(LiveUpdateTest, ASecondLiveUpdateWhileOneRunsIsRefused) {
         if (!second && !network.connections.empty()) {
             second = CheckForUpdates(t.game, ports, LiveUpdateMode::Player);
             MainWindowCommands commands(t.game);
-            EXPECT_FALSE(commands.MenuEnabled(MenuCommand::LiveUpdate));
-            menu = commands.Menu(MenuCommand::LiveUpdate);
+            EXPECT_FALSE(commands.Enabled(Command::LiveUpdate));
+            menu = commands.Menu(Command::LiveUpdate);
         }
         network.Deliver();
     };
@@ -157,7 +157,7 @@ TEST_F(LiveUpdateTest, ASecondLiveUpdateWhileOneRunsIsRefused) {
     EXPECT_EQ(network.connections.size(), 1u); // the second one never fetched anything
     EXPECT_EQ(zip.opened.size(), 1u);
     EXPECT_FALSE(t.game.session.liveUpdateRunning);
-    EXPECT_TRUE(MainWindowCommands(t.game).MenuEnabled(MenuCommand::LiveUpdate));
+    EXPECT_TRUE(MainWindowCommands(t.game).Enabled(Command::LiveUpdate));
 }
 
 TEST_F(LiveUpdateTest, WhatIsUnpackedIsExactlyWhatWasChecked) {

@@ -23,7 +23,6 @@
 #include "base/numeric.h"
 #include "core/game.h"
 #include "core/random.h"
-#include "core/recording_frontend.h"
 #include "mainwindow/platform_ports_qt.h"
 #include "online/bug_report.h"
 #include "online/ed25519_sodium.h"
@@ -34,6 +33,7 @@
 #include "online/web_connect.h"
 #include "online/zip_reader_qt.h"
 #include "shell/game_ini.h"
+#include "sim/recording_frontend.h"
 #include "support/test_certificates.h"
 
 namespace velmora {

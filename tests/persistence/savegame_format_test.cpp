@@ -9,10 +9,10 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "business/guests.h"
+#include "business/speed.h"
 #include "core/calendar.h"
-#include "core/guests.h"
-#include "core/speed.h"
-#include "core/tick.h"
+#include "day/tick.h"
 #include "hotel/amenities.h"
 #include "hotel/build_mode.h"
 #include "hotel/construction.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/message_style.h"
-#include "core/speed.h"
+#include "business/speed.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -57,7 +57,7 @@ TEST_F(EventLogFormTest, RowsShowTheEntriesWithTheirPictures) {
 }
 
 TEST_F(EventLogFormTest, EveryPictureOfTheTenExists) {
-    for (int icon = 1; icon <= kLogPictureCount; ++icon) {
+    for (int icon = 1; icon <= kLogIconCount; ++icon) {
         const auto path = game.folders.programFolder / "Data" / "Images" / LogPicturePath(icon);
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }

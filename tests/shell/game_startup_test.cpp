@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "base/text.h"
-#include "core/speed.h"
+#include "business/speed.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_paths.h"
 #include "support/test_game.h"

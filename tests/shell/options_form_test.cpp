@@ -7,7 +7,7 @@
 
 #include "audio/audio_fixture.h"
 #include "audio/sound_system.h"
-#include "core/speed.h"
+#include "business/speed.h"
 #include "support/fake_audio_library.h"
 #include "support/test_game.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/minimap_palette.h"
 #include "graphics/scene_layout.h"
-#include "hotel/minimap_palette.h"
 #include "hotel/room_locks.h"
 #include "sim/sim_script.h"
 

@@ -2,7 +2,7 @@
 // five lounges, 25 of them occupied.
 #pragma once
 
-#include "hotel/room_types.h"
+#include "core/room_types.h"
 #include "support/test_game.h"
 
 namespace velmora::testing {

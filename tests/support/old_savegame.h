@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hotel/room_types.h"
+#include "core/room_types.h"
 #include "persistence/byte_io.h"
 
 namespace velmora::testing {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "shell/window_activation_qt.h"
+#include "windows/window_activation_qt.h"
 
 namespace velmora::testing {
 

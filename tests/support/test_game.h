@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/recording_frontend.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora::testing {
@@ -24,6 +24,10 @@ struct TestGame {
     void SetTime(int hour, int minute);
     // Fills a rectangle of cells with a code (no construction).
     void Fill(int code, int floorFrom, int floorTo, int columnFrom, int columnTo);
+    // Enters build mode with a room as its build-menu entry would hand it over: floors lowest .. 100, a day to build.
+    void EnterBuildMode(int code, int width, int lowest, double price, int graphic = 0);
+    // Checks one guest in as the day's arrivals do (the game's check-in index, then the payment).
+    CheckInResult CheckInOne(int32_t code, double price, int16_t nights, int32_t& counter, AmenityMarks::Mask wishes);
 };
 
 } // namespace velmora::testing

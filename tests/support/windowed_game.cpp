@@ -3,11 +3,13 @@
 #include <QTest>
 
 #include "graphics/play_field_surface_window.h"
+#include "guidance/game_hooks.h"
 #include "shell/game_startup.h"
 
 namespace velmora::testing {
 
 WindowedGame::WindowedGame() {
+    InstallGameHooks(game);
     frontend.Attach(game);
     game.folders.programFolder = VELMORA_PROGRAM_DIR;
     game.settings.autoSave = 0;

@@ -8,10 +8,10 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "core/recording_frontend.h"
+#include "core/window_opener.h"
 #include "mainwindow/frontend_qt.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_opener.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
 namespace velmora::testing {

@@ -1,6 +1,6 @@
 // The about window: the game's name, version, marks of the run modes and the licences; OK and Escape close
 // it and the game goes on.
-#include "guidance/about_window.h"
+#include "windows/about_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "core/speed.h"
+#include "business/speed.h"
 #include "shell/startup_sequence.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"

@@ -1,4 +1,4 @@
-#include "hotel/administration_window.h"
+#include "windows/administration_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "base/message_style.h"
-#include "core/speed.h"
-#include "mainwindow/window_opener.h"
+#include "business/speed.h"
+#include "core/window_opener.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 

@@ -1,6 +1,6 @@
 // The bug report window on a small screen: squeezed to the least it allows (what a window manager does
 // on a 1024 × 768 screen at double size), its texts stay whole and its controls apart.
-#include "online/bug_report_window.h"
+#include "windows/bug_report_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/control_console_window.h"
+#include "windows/control_console_window.h"
 
 #include <gtest/gtest.h>
 

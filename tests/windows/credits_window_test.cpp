@@ -1,16 +1,16 @@
 // The credits: they scroll while shown and rest while hidden, pause the game, play their own music, and close
 // by button, Escape or a click on them.
-#include "guidance/credits_window.h"
+#include "windows/credits_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 
-#include "core/speed.h"
-#include "guidance/credits_scroll_widget.h"
+#include "business/speed.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
+#include "windows/credits_scroll_widget.h"
 
 namespace velmora {
 namespace {
@@ -45,11 +45,14 @@ TEST_F(CreditsWindowTest, TheCreditsScrollUpwardsWhileShownAndTheGamePauses) {
     EXPECT_EQ(t.sound.interludes, std::vector<std::string>{kCreditsMusic});
     EXPECT_TRUE(Credits()->Scrolling());
     EXPECT_GT(Credits()->ContentHeight(), Credits()->height()) << "more credits than fit at once";
-    // The picture keeps changing: twice over, so the first lines have come in and go on moving.
+    // The picture moves with the game's clock: twice over, so the first lines have come in and go on moving.
     for (int change = 0; change < 2; ++change) {
         const QImage before = Credits()->grab().toImage();
+        t.clock.Advance(1000);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Credits()->grab().toImage() != before; }, 5000)) << change;
     }
+    const QImage still = Credits()->grab().toImage();
+    EXPECT_EQ(Credits()->grab().toImage(), still) << "without the clock moving, the credits stand";
 }
 
 TEST_F(CreditsWindowTest, TheButtonClosesWithAClick) {

@@ -1,6 +1,6 @@
 // The finances window on a known hotel: the chart's pixels, the summary and cash texts, the view buttons
 // and "Nur Höchstwerte beschriften" by real clicks, the hover label, and closing on deactivation.
-#include "guidance/finances_window.h"
+#include "windows/finances_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/speed.h"
-#include "guidance/finance_chart_widget.h"
+#include "business/speed.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
+#include "windows/finance_chart_widget.h"
 
 namespace velmora {
 namespace {

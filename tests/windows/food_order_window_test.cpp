@@ -1,4 +1,4 @@
-#include "core/food_order_window.h"
+#include "windows/food_order_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "base/number_format.h"
-#include "core/speed.h"
-#include "hotel/room_types.h"
+#include "business/speed.h"
+#include "core/room_types.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 

@@ -1,4 +1,4 @@
-#include "shell/game_dialog.h"
+#include "windows/game_dialog.h"
 
 #include <gtest/gtest.h>
 

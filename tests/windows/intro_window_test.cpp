@@ -1,10 +1,9 @@
 // The intro: it ends by itself after its few seconds with its sounds, a click or a key skips it, and it
 // shows a picture while it runs.
-#include "guidance/intro_window.h"
+#include "windows/intro_window.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -15,14 +14,37 @@ namespace {
 
 constexpr int kSkipAfterMs = 150;
 
+// The intro follows the game's clock. The test moves it on a step at a time, each step once the intro has
+// drawn a frame since the last one, so the intro sees every moment of its clock.
+constexpr int kClockStepMs = 100;
+
+class FrameCounter : public QObject {
+public:
+    int frames = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++frames;
+        return false;
+    }
+};
+
 TEST(IntroWindow, EndsByItselfWithTheWhistleAndTheBoing) {
     testing::TestGame t;
     FrmIntro intro(t.game, nullptr);
-    QElapsedTimer clock;
-    clock.start();
+    FrameCounter counter;
+    intro.installEventFilter(&counter);
+    QTimer steps;
+    int framesAtStep = 0;
+    QObject::connect(&steps, &QTimer::timeout, &intro, [&] {
+        if (counter.frames == framesAtStep) return;
+        framesAtStep = counter.frames;
+        t.clock.Advance(kClockStepMs);
+    });
+    uint32_t endedAt = 0;
+    QObject::connect(&intro, &QDialog::finished, &intro, [&] { endedAt = t.clock.TickCount(); });
+    steps.start(5);
     intro.Run();
-    EXPECT_GE(clock.elapsed(), kIntroLengthMs);
-    EXPECT_LT(clock.elapsed(), kIntroLengthMs + 2000);
+    EXPECT_GE(endedAt, static_cast<uint32_t>(kIntroLengthMs));
+    EXPECT_LT(endedAt, static_cast<uint32_t>(kIntroLengthMs + kClockStepMs)) << "it ends once its time is up";
     EXPECT_FALSE(intro.isVisible());
     EXPECT_EQ(t.sound.played, (std::vector<std::string>{"Pfeif.wav", "Boing.ogg"}));
     EXPECT_EQ(t.sound.slotCalls, std::vector<std::string>{"fade:8:333"});
@@ -40,10 +62,7 @@ TEST(IntroWindow, AClickOrAKeySkipsIt) {
         testing::TestGame t;
         FrmIntro intro(t.game, nullptr);
         QTimer::singleShot(kSkipAfterMs, &intro, [&] { skips[i](&intro); });
-        QElapsedTimer clock;
-        clock.start();
-        intro.Run();
-        EXPECT_LT(clock.elapsed(), kIntroLandingMs) << "skip " << i;
+        intro.Run(); // the game's clock stands still: only the skip can end it
         EXPECT_EQ(t.sound.played, std::vector<std::string>{"Pfeif.wav"}) << "skip " << i;
         EXPECT_TRUE(t.sound.SlotIsFading(8)) << "skip " << i;
     }
@@ -53,7 +72,11 @@ TEST(IntroWindow, ShowsTheLogoOverTheSky) {
     testing::TestGame t;
     FrmIntro intro(t.game, nullptr);
     QImage frame;
-    QTimer::singleShot(2000, &intro, [&] {
+    // Two seconds in, the logo has landed.
+    QTimer::singleShot(0, &intro, [&] {
+        const QImage start = intro.grab().toImage();
+        t.clock.Advance(2000);
+        QTest::qWaitFor([&] { return intro.grab().toImage() != start; }, 5000);
         frame = intro.grab().toImage();
         intro.accept();
     });

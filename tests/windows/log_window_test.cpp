@@ -1,4 +1,4 @@
-#include "shell/log_window.h"
+#include "windows/log_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "base/message_style.h"
-#include "core/speed.h"
+#include "business/speed.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 
@@ -214,7 +214,7 @@ TEST_F(LogWindowTest, OpensAtTheRememberedSizeAndRemembersANewOne) {
     const int listWidth = List()->width();
 
     window->resize(900, 500);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.settings.logfileWidth == 13500; }, 2000));
     EXPECT_FLOAT_EQ(game.settings.logfileWidth, 13500);
     EXPECT_FLOAT_EQ(game.settings.logfileHeight, 7500);
     // The columns keep their share of the list.
@@ -222,7 +222,7 @@ TEST_F(LogWindowTest, OpensAtTheRememberedSizeAndRemembersANewOne) {
 
     // Never below 7000 x 4000 twips.
     window->resize(100, 100);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.settings.logfileWidth < 13500; }, 2000));
     EXPECT_GE(window->width(), 467);
     EXPECT_GE(window->height(), 267);
     EXPECT_FLOAT_EQ(game.settings.logfileWidth, window->width() * 15.0f);

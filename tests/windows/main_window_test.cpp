@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/message_style.h"
-#include "core/speed.h"
+#include "business/speed.h"
+#include "core/window_opener.h"
 #include "hotel/build_mode.h"
-#include "mainwindow/window_opener.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 
@@ -282,11 +282,12 @@ TEST_F(MainWindowTest, ScrollRangesFollowTheWindowAndNeverGetNarrowerThanTheMini
     window.resize(10, 500);
     EXPECT_GE(window.width(), kMinimumWindowWidth);
     window.resize(1000, 600);
-    QTest::qWait(50);
     auto* bar = window.findChild<QScrollBar*>("HScroll1");
-    const int columns = window.findChild<QWidget*>("picSpielfeld")->width() / 120;
+    auto* field = window.findChild<QWidget*>("picSpielfeld");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return field->width() > 800 && bar->maximum() == 101 - field->width() / 120; }, 2000))
+        << "the field is " << field->width() << " pixels wide, the bar reaches " << bar->maximum();
     EXPECT_EQ(bar->minimum(), -1);
-    EXPECT_EQ(bar->maximum(), 101 - columns);
 }
 
 } // namespace

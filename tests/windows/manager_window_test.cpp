@@ -1,6 +1,6 @@
 // frmManager on Qt's offscreen platform: the face, the buttons with real clicks, the exit question, the
 // window's outline and where it appears.
-#include "guidance/manager_window.h"
+#include "windows/manager_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "base/message_style.h"
-#include "core/mishaps.h"
-#include "core/tick.h"
-#include "guidance/mini_button_widget.h"
+#include "business/mishaps.h"
+#include "day/tick.h"
 #include "guidance/tutorial.h"
-#include "mainwindow/window_support_qt.h"
 #include "shell/startup_sequence.h"
 #include "support/test_game.h"
+#include "windows/mini_button_widget.h"
+#include "windows/window_support_qt.h"
 
 namespace velmora {
 namespace {

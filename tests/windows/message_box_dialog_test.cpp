@@ -1,6 +1,6 @@
 // The game's message box as a window: the buttons, icon and focus of every style the game uses, Enter,
 // Escape, the access keys and clicks, its place over the owner, and its layout with short and long texts.
-#include "shell/message_box_dialog.h"
+#include "windows/message_box_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/window_support_qt.h"
 #include "support/test_game.h"
+#include "windows/window_support_qt.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "hotel/minimap_window.h"
+#include "windows/minimap_window.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "base/message_style.h"
-#include "core/speed.h"
+#include "business/speed.h"
+#include "core/room_types.h"
 #include "hotel/room_locks.h"
-#include "hotel/room_types.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 

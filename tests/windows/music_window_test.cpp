@@ -1,4 +1,4 @@
-#include "audio/music_window.h"
+#include "windows/music_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -185,7 +186,11 @@ TEST_F(MusicWindowTest, ShownValuesDoNotFireTheHandlers) {
     // Switching pages from outside, refreshing and showing the values is no click of the player's.
     window->ShowTab(1);
     window->ShowTab(2);
-    QTest::qWait(450);
+    // The refresh timer shows the values again: let it run twice.
+    int refreshes = 0;
+    QObject::connect(window->findChild<QTimer*>("tmrMusicUpdate"), &QTimer::timeout, window.get(),
+                     [&] { ++refreshes; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes >= 2; }, 5000));
     EXPECT_EQ(Played("Klick.wav"), 0);
     EXPECT_EQ(game.settings.volumeModules, 37);
     EXPECT_EQ(game.settings.compressMusic, 2);

@@ -1,6 +1,6 @@
 // The new-hotel dialog as a window, played with real clicks and typing: the chain, then name,
 // difficulty and landscape, founding the hotel; a blank name, Escape, the link and the step sizes.
-#include "hotel/new_hotel_dialog.h"
+#include "windows/new_hotel_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 
 #include "base/message_style.h"
 #include "base/text.h"
-#include "core/speed.h"
-#include "mainwindow/window_opener.h"
-#include "mainwindow/window_support_qt.h"
+#include "business/speed.h"
+#include "core/window_opener.h"
 #include "support/test_game.h"
+#include "windows/window_support_qt.h"
 
 namespace velmora {
 namespace {

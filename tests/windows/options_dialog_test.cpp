@@ -1,4 +1,4 @@
-#include "shell/options_dialog.h"
+#include "windows/options_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "audio/sound_system.h"
-#include "core/speed.h"
-#include "mainwindow/window_opener.h"
+#include "business/speed.h"
+#include "core/window_opener.h"
 #include "support/fake_audio_library.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
@@ -235,7 +235,7 @@ TEST_F(OptionsDialogTest, FocusMovingInsideTheDialogKeepsItOpen) {
     Open();
     Box(OptionBox::Updates)->setFocus();
     Find<QPushButton>("cmdReset")->setFocus();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(dialog->isVisible());
 }
 

@@ -1,4 +1,4 @@
-#include "persistence/savegame_file_dialog.h"
+#include "windows/savegame_file_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,13 @@
 
 #include "base/message_style.h"
 #include "base/text.h"
-#include "core/speed.h"
+#include "business/speed.h"
 #include "persistence/savegame_format.h"
-#include "persistence/savegame_import_dialog.h"
 #include "support/old_savegame.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 #include "support/windowed_game.h"
+#include "windows/savegame_import_dialog.h"
 
 namespace velmora {
 namespace {
@@ -258,7 +258,7 @@ TEST_F(FileDialogTest, AClickDuringATickSavesOnceTheTickHasReturned) {
     TypeName("Nachher");
     t.game.session.tickDepth = 1;
     QTest::mouseClick(Find<QPushButton>("cmdOpen"), Qt::LeftButton);
-    QTest::qWait(60);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(folder.Exists("Nachher.sav"));
     t.game.session.tickDepth = 0;
     ASSERT_TRUE(DialogGone());

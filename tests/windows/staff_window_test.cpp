@@ -1,4 +1,4 @@
-#include "core/staff_window.h"
+#include "windows/staff_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/speed.h"
+#include "business/speed.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"
 

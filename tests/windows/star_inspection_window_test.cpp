@@ -1,4 +1,4 @@
-#include "core/star_inspection_window.h"
+#include "windows/star_inspection_window.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "business/speed.h"
 #include "core/calendar.h"
-#include "core/speed.h"
-#include "core/tick.h"
+#include "day/tick.h"
 #include "support/level_one_hotel.h"
 #include "support/qt_test_support.h"
 #include "support/test_game.h"

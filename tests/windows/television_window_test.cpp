@@ -1,7 +1,7 @@
 // frmFernseher on Qt's offscreen platform: the shaped set with its static and hiss, every shipped programme
 // played to its end with its frames and caption, and switching off by the power button, by Escape and by
 // turning to another window, each leaving the scratch folder empty.
-#include "guidance/television_window.h"
+#include "windows/television_window.h"
 
 #include <QLabel>
 #include <QPushButton>

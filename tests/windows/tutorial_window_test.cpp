@@ -10,10 +10,11 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
-#include "core/recording_frontend.h"
-#include "guidance/manager_window.h"
+#include "guidance/game_hooks.h"
 #include "guidance/tutorial.h"
+#include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
+#include "windows/manager_window.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +45,7 @@ protected:
     int closedCount = 0;
 
     void SetUp() override {
+        InstallGameHooks(game);
         game.folders.programFolder = VELMORA_PROGRAM_DIR;
         mainWindow = std::make_unique<QWidget>();
         mainWindow->setGeometry(60, 40, 700, 250);

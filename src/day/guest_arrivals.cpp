@@ -1,0 +1,244 @@
+// The daily check-in at 11:00: demand, guest types by stars, cars, rooms and spending.
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "base/numeric.h"
+#include "business/accounts.h"
+#include "business/guest_types.h"
+#include "business/guests.h"
+#include "core/calendar.h"
+#include "core/checkin_index.h"
+#include "core/difficulty.h"
+#include "core/game.h"
+#include "day/guest_arrivals.h"
+#include "day/tick.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr AmenityMarks::Mask Wish(std::initializer_list<int> codes) {
+    AmenityMarks::Mask mask = 0;
+    for (int code : codes)
+        mask = static_cast<AmenityMarks::Mask>(mask | AmenityMarks::Bit(code));
+    return mask;
+}
+
+RoomOffer Offer(int32_t code) {
+    return {code, static_cast<double>(RoomTypeOf(code).nightlyPrice)};
+}
+
+} // namespace
+
+const GuestType& GuestTypeOf(int w) {
+    static const RoomOffer normalDouble = Offer(kDoubleRoom), normalSingle = Offer(kSingleRoom);
+    static const RoomOffer luxuryDouble = Offer(kLuxuryDouble), luxurySingle = Offer(kLuxurySingle);
+    static const GuestType kTypes[17] = {
+        {},
+        {0, 1, normalDouble, normalSingle},
+        {Wish({kKiosk}), 1, normalDouble, normalSingle},
+        {0, 1, normalDouble, normalSingle},
+        {Wish({kLounge}), 1, normalDouble, normalSingle},
+        {Wish({kKiosk}), 1, normalDouble, normalSingle},
+        {0, 7, luxuryDouble, luxurySingle},
+        {Wish({kLounge}), 1, normalDouble, normalSingle},
+        {Wish({kLounge}), 7, luxuryDouble, luxurySingle},
+        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
+        {Wish({kCasino, kKiosk}), 1, normalDouble, normalSingle},
+        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
+        {Wish({kPool, kCinema}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
+        {Wish({kPool}), 7, luxuryDouble, luxurySingle},
+        {Wish({kSportsHall, kCinema}), 0, {kSuite, 1000000}, {kSuite, 200000}, 180, 30},
+    };
+    return kTypes[(w >= 1 && w <= 16) ? w : 1];
+}
+
+int DrawGuestType(Game& game) {
+    Random& rnd = game.random;
+    const int stars = game.state.stars;
+    int w = -1;
+    if (stars <= 0) {
+        w = static_cast<int>(std::floor(7 * rnd.Next()));
+        if (w == 0) w = 1;
+        if (w == 4 && rnd.Next() > 0.5) w = -1;
+        if (w == 6 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 1) {
+        w = static_cast<int>(std::floor(9 * rnd.Next()));
+        if (w == 0) w = 1;
+        if (w == 8 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 2) {
+        w = static_cast<int>(std::floor(12 * rnd.Next())) + 1;
+        if (w == 11 && rnd.Next() > 0.25) w = -1;
+        if (w == 12 && rnd.Next() > 0.25) w = -1;
+    } else if (stars == 3) {
+        w = static_cast<int>(std::floor(11 * rnd.Next())) + 3;
+        if (w == 13 && rnd.Next() > 0.5) w = -1;
+    } else if (stars == 4) {
+        w = static_cast<int>(std::floor(10 * rnd.Next())) + 5;
+        if (w == 13 && rnd.Next() > 0.5) w = -1;
+    } else {
+        w = static_cast<int>(std::floor(9 * rnd.Next())) + 8;
+    }
+    return w;
+}
+
+namespace {
+
+// The leisure rooms a guest spends money in, in the order the guest visits them.
+constexpr int kSpendingOrder[] = {kKiosk, kLounge, kCasino, kSportsHall, kPool};
+
+// (stars + 1)^exponent of every leisure room, worked out once for the stars of the day's check-in (the
+// console could change them meanwhile, so they are looked at again for every guest).
+class SpendingBase {
+public:
+    double Of(const Game& game, int amenity) {
+        if (game.state.stars != stars_) {
+            stars_ = game.state.stars;
+            for (int each : kSpendingOrder)
+                bases_[RoomTypeOf(each).amenitySlot] = std::pow(stars_ + 1.0, RoomTypeOf(each).spending.exponent);
+        }
+        return bases_[RoomTypeOf(amenity).amenitySlot];
+    }
+
+private:
+    int stars_ = INT32_MIN; // no stars seen yet
+    std::array<double, 6> bases_{};
+};
+
+double Spending(Game& game, int amenity, int nights, SpendingBase& base) {
+    const LeisureSpending& spending = RoomTypeOf(amenity).spending;
+    const double factor = spending.low + (spending.high - spending.low) * game.random.Next();
+    return base.Of(game, amenity) * spending.perNight * nights * factor;
+}
+
+} // namespace
+
+int16_t DailyArrivals(Game& game, const RoomCensus& c) {
+    const GameState& s = game.state;
+    double d = std::floor(500 * game.random.Next()) + (50.0 * s.stars + 2);
+    // Whole and half numbers of candidates: the sum is exact in any order.
+    for (std::size_t i = 0; i < kRoomCountCodes.size(); ++i)
+        d += RoomTypeOf(kRoomCountCodes[i]).demandPerRoom * c[i];
+    int16_t demand = ToInt16(d);
+    const int month = s.gameMonth;
+    if (month == 4 || month == 5 || month == 6 || month == 9)
+        demand = ToInt16(demand + 25 + 25 * game.random.Next());
+    else if (month == 7 || month == 8)
+        demand = ToInt16(demand + 50 + 100 * game.random.Next());
+    const float k = DifficultyOf(s.difficulty).guestArrivals;
+    return ToInt16(demand * static_cast<double>(k));
+}
+
+namespace {} // namespace
+
+int16_t DrawNights(Game& game, const GuestType& type) {
+    if (type.nightsBase == 1) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
+    if (type.nightsBase == 7) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
+    return 0;
+}
+
+double StayPrice(const GuestType& type, bool firstRoom, int16_t nights, int16_t stars) {
+    const RoomOffer& offer = firstRoom ? type.first : type.second;
+    if (type.nightsBase == 0) return offer.perNight; // a suite's whole stay
+    // Nights times the price per night is formed as a 16-bit number first.
+    const int stayFactor = std::max(1, stars / 2);
+    return static_cast<double>(Clamp16(static_cast<int64_t>(nights) * static_cast<int64_t>(offer.perNight))) *
+           stayFactor;
+}
+
+void CheckInGuests(Game& game) {
+    GameState& s = game.state;
+    if (!IsCheckInMoment(s)) return;
+    game.random.Reseed(game.clock.SecondsOfDay());
+    s.suppressCatchUp = -1;
+    const RoomCensus census = CountRooms(game);
+    game.frontend.RefreshFrame();
+    const int16_t arrivals = DailyArrivals(game, census);
+
+    game.frontend.SetStatusText("Die Gäste ziehen ein...");
+    int checkedIn = 0, failures = 0;
+    double t0 = game.clock.SecondsOfDay() - 5;
+    bool redraw = true;
+    SpendingBase spendingBase;
+    CheckInIndex& rooms = game.checkInIndex;
+    rooms.BeginCheckIn(game.grid);
+    for (int i = 1; i <= arrivals && IsCheckInMoment(s) && failures <= 250; ++i) {
+        if (i % 20 == 0) {
+            game.frontend.RefreshFrame();
+            game.frontend.ProcessEvents();
+            if (i % 60 == 0) game.clock.Sleep(1);
+        }
+        const double now = game.clock.SecondsOfDay();
+        if (checkedIn > 0 && !(now >= t0 && now <= t0 + 1)) {
+            game.sound.PlaySound("kasse" + std::to_string(ToInt32(game.random.Next() + 1)) + ".ogg", 0, kInfoSlot,
+                                 true);
+            t0 = now;
+            if (redraw) {
+                game.frontend.MinimapChanged(true);
+                game.frontend.RenderScene(true);
+                if (game.clock.SecondsOfDay() - now > 0.35) redraw = false;
+            }
+        }
+        if (ToInt32(500 * game.random.Next()) >= 50 * s.stars + 100) continue; // no-show
+
+        int w = DrawGuestType(game);
+        bool car = false;
+        if (w >= 5 && w <= 7)
+            car = game.random.Next() < 0.7;
+        else if (w >= 8)
+            car = game.random.Next() < 0.9;
+        if (car && s.carsParked >= s.parkingCapacity && game.random.Next() > 0.1) w = -1;
+        if (s.carsParked >= s.parkingCapacity ||
+            s.carsParked >= RoomTypeOf(kCarPark).parkingPlaces * census[RoomCountIndex(kCarPark)])
+            car = false;
+        if (w == -1) {
+            ++failures;
+            continue;
+        }
+
+        const GuestType& type = GuestTypeOf(w);
+        const int16_t nights = DrawNights(game, type);
+        const bool firstRoom = game.random.Next() < 0.5;
+        const RoomOffer& offer = firstRoom ? type.first : type.second;
+        const int16_t stay = type.nightsBase == 0
+                                 ? static_cast<int16_t>(firstRoom ? type.firstSuiteNights : type.secondSuiteNights)
+                                 : nights;
+        const double price = StayPrice(type, firstRoom, stay, s.stars);
+        const CheckInResult result =
+            rooms.TryCheckIn(game, offer.code, stay, s.guestCount[offer.code - kSingleRoom], type.wishes);
+        if (!result.accepted) {
+            ++failures;
+            continue;
+        }
+        AddIncome(game, double{price});
+        ++checkedIn;
+        failures = 0;
+        if (car) {
+            ++s.carsParked;
+            game.grid.occupiedGrid(result.floor, result.column) = 2;
+            AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * RoomTypeOf(kCarPark).fee);
+        }
+        for (int amenity : kSpendingOrder) {
+            if ((type.wishes & AmenityMarks::Bit(amenity)) == 0) continue;
+            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay, spendingBase));
+        }
+    }
+
+    if (checkedIn > 0) {
+        const std::string text = checkedIn == 1 ? "Ein neuer Gast." : std::to_string(checkedIn) + " neue Gäste.";
+        AddLogEntry(game, "Die Gäste ziehen ein... " + text, kLogGuestsIn, 0, 2);
+        game.frontend.SetStatusText(text);
+        game.frontend.MinimapChanged(true);
+        game.frontend.RenderScene(true);
+    } else {
+        game.frontend.SetStatusText("Keine neuen Gäste.");
+    }
+    SimulationTick(game, true);
+}
+
+} // namespace velmora

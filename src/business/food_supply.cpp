@@ -6,6 +6,7 @@
 #include "business/mishaps.h"
 #include "business/speed.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -90,7 +91,7 @@ void DeliverFood(Game& game) {
     if (s.deliveryCountdown >= 1) return;
     s.deliveryCountdown = 0;
     AddLogEntry(game, "Die bestellten Nahrungsmittel sind angekommen.", kLogFood, kKitchenFloor, kKitchenColumn);
-    game.sound.PlaySound("Car.ogg", 0, kCarSlot, true);
+    game.sound.PlaySound(kCarSound, 0, kCarSlot, true);
     for (int slot : kFoodSlotOfRow) {
         s.foodStock[slot] = SaturatedStock(int64_t{s.foodStock[slot]} + s.foodOrdered[slot]);
         s.foodOrdered[slot] = 0;

@@ -8,6 +8,7 @@
 #include "business/speed.h"
 #include "core/game.h"
 #include "core/room_catalogue.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -109,7 +110,7 @@ void TriggerMishap(Game& game, MishapKind kind) {
     }
 
     game.frontend.RenderScene(true);
-    game.sound.PlaySound("Error2.ogg", 0, kAlarmSlot, true);
+    game.sound.PlaySound(kMishapSound, 0, kAlarmSlot, true);
     game.frontend.ShowMessage(text, kStyleExclamation, "Panne!");
     game.frontend.FocusMainWindow();
     if (lost) {

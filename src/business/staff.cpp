@@ -6,6 +6,7 @@
 #include "business/speed.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -34,13 +35,13 @@ std::vector<StaffRow> StaffRows(const std::vector<StaffMember>& hired) {
 }
 
 void StaffFunctionNotAvailable(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     game.frontend.ShowMessage("Die Personal-Funktion ist leider noch nicht eingebaut", kStyleInformation,
                               "Funktion noch nicht verfügbar");
 }
 
 void StaffTabClicked(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 void StaffWindowUnloaded(Game& game) {

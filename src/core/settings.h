@@ -11,31 +11,34 @@ namespace velmora {
 inline constexpr int16_t kInfoBarHiddenOffset = -164;
 
 struct Settings {
-    int16_t showIntro = 0;
-    int16_t updateCheck = 0;
-    int16_t autoOrder = 0;
-    int16_t pauseDialogs = 1;
-    int16_t smallMap = 1;
-    int16_t onlyPeak = 1;
-    int16_t frameSkipping = 0;
-    int16_t mouseRotationAmount = 2;
-    int16_t infobarHidden = 0; // the info bar's slide offset: 0 shown, kInfoBarHiddenOffset slid out
-    int16_t volumeModules = 50;
-    int16_t volumeStreams = 50;
-    int16_t volumeBackground = 40;
-    int16_t volumeClicks = 40;
-    int16_t volumeOther = 75;
-    int32_t currentSong = 0;
-    bool musicState = true;
-    int16_t compressMusic = 1;
-    int16_t autoSave = 1;
-    int16_t killLog = 1;
-    int16_t savePreview = 0;
-    std::string lastSavegameFile;
-    bool appStarted = false;
-    bool justUpdated = false;
-    float logfileWidth = 8805;
-    float logfileHeight = 6405;
+    // The defaults of a fresh installation, from the table of settings (core/settings_table.h).
+    Settings();
+
+    int16_t showIntro{};
+    int16_t updateCheck{};
+    int16_t autoOrder{};
+    int16_t pauseDialogs{};
+    int16_t smallMap{};
+    int16_t onlyPeak{};
+    int16_t frameSkipping{};
+    int16_t mouseRotationAmount{};
+    int16_t infobarHidden{}; // the info bar's slide offset: 0 shown, kInfoBarHiddenOffset slid out
+    int16_t volumeModules{};
+    int16_t volumeStreams{};
+    int16_t volumeBackground{};
+    int16_t volumeClicks{};
+    int16_t volumeOther{};
+    int32_t currentSong{};
+    bool musicState{};
+    int16_t compressMusic{};
+    int16_t autoSave{};
+    int16_t killLog{};
+    int16_t savePreview{};
+    std::string lastSavegameFile{};
+    bool appStarted{};
+    bool justUpdated{};
+    float logfileWidth{};
+    float logfileHeight{};
 };
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "business/accounts.h"
 #include "core/game.h"
 #include "core/room_catalogue.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -81,7 +82,7 @@ void ControlConsoleForm::TxtPannenChange(const std::string& text) {
 
 void ControlConsoleForm::CmbSchwierigkeitClick(int index) {
     if (index < 0 || index > 2) return;
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     view_.cmbSchwierigkeit = index;
     game_.state.difficulty = index + 1;
     game_.frontend.HotelChanged();
@@ -101,7 +102,7 @@ void ControlConsoleForm::SldSterneChange(int value) {
 }
 
 void ControlConsoleForm::SldSterneClick() {
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 void ControlConsoleForm::TxtDateLostFocus() {

@@ -13,6 +13,7 @@
 #include "business/speed.h"
 #include "core/difficulty.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -32,7 +33,7 @@ double AffordableScale(double scale) {
 }
 
 void PlayClick(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 // The smart order's money step: scale the proposal to the money, then lower it unit by unit
@@ -223,13 +224,13 @@ void FoodOrderForm::CmdBestellClick() {
     const FoodAmounts amounts = SliderValues();
     const int64_t total = Sum(amounts);
     if (OrderSpace(s) - total < 0) {
-        game_.sound.PlaySound("info.ogg", 0, kInfoSlot, true);
+        game_.sound.PlaySound(kInfoSound, 0, kInfoSlot, true);
         return;
     }
     double cost = OrderCost(s, total / 4.0);
     if (cost == 0) cost = 1; // even a handful of units costs the lorry's trip
     if (s.money - cost < 0) {
-        game_.sound.PlaySound("Error1.ogg", 0, kAlarmSlot, true);
+        game_.sound.PlaySound(kErrorSound, 0, kAlarmSlot, true);
         return;
     }
     PlaceOrder(cost);

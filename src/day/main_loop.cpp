@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "business/accounts.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "day/tick.h"
 
 namespace velmora {
@@ -43,7 +44,7 @@ void NewYearFireworks(Game& game) {
     if (game.sound.SlotIsPlaying(kFireworkSlot) && !game.sound.SlotIsFading(kFireworkSlot)) {
         if (!newYearMorning) game.sound.FadeOutSlot(kFireworkSlot, kFireworkFadeMs);
     } else if (newYearMorning && game.settings.volumeBackground != 0) {
-        game.sound.PlaySound("firework.ogg", kLoopFlag, kFireworkSlot, true);
+        game.sound.PlaySound(kFireworkSound, kLoopFlag, kFireworkSlot, true);
     }
 }
 

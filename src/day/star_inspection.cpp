@@ -16,6 +16,7 @@
 #include "core/difficulty.h"
 #include "core/game.h"
 #include "core/room_catalogue.h"
+#include "core/sound_names.h"
 #include "day/tick.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
@@ -147,9 +148,9 @@ void StarInspection::StarsUp() {
     GameState& s = game_.state;
     const int gained = resultStars_ - s.stars;
     if (game_.settings.volumeStreams == 0)
-        game_.sound.PlaySound("fanfare.ogg", 0, kRoomSoundSlot, true);
+        game_.sound.PlaySound(kFanfareSound, 0, kRoomSoundSlot, true);
     else
-        game_.sound.PlayJingle("fanfare.ogg", true, 0);
+        game_.sound.PlayJingle(kFanfareSound, true, 0);
     s.stars = resultStars_;
     game_.frontend.HotelChanged();
     const std::string award = gained == 1 ? std::string("Dein Hotel erhält einen Stern!")
@@ -237,7 +238,7 @@ void StarInspection::Finish() {
 
 void StarInspection::ClickWeiter() {
     if (closed_ || !weiterEnabled_) return;
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     GameState& s = game_.state;
     if (stage_ == kResultShown) {
         if (s.stars < resultStars_) return StarsUp();

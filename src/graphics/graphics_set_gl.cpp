@@ -8,6 +8,7 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "graphics/texture_layout.h"
 #include "shell/error_report.h"
 
@@ -42,7 +43,7 @@ bool LoadRoomTextures(Game& game, GraphicsSet& set) {
     const auto ini = ImagesFolder(game) / "graphics.ini";
     std::error_code error;
     if (!std::filesystem::is_regular_file(ini, error)) {
-        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
+        game.sound.PlaySound(kInfoSound, 0, kEffectSlot, true);
         const std::string text = "Die Grafikdatei graphics.ini konnte nicht gefunden werden.";
         game.startupLog.Write(text);
         return Fatal(game, text, "Velmora");

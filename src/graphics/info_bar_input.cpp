@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "business/speed.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "graphics/scene_layout.h"
 #include "hotel/build_mode.h"
 
@@ -277,7 +278,7 @@ InfoBar::Flow InfoBar::ClockFace(const MouseEvent& e, InfoBarResult& r) {
         return Flow::Stop;
     }
     if (e.Release()) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         ExitBuildModes(game_);
         SetSpeed(game_, NextSpeed(game_.state.speedLevel));
     }
@@ -304,7 +305,7 @@ InfoBar::Flow InfoBar::AdministrationField(const MouseEvent& e, InfoBarResult& r
         return Flow::Stop;
     }
     if (e.Release()) {
-        Sound("Mouseover.wav");
+        Sound(kMouseOverSound);
         r.action = InfoBarAction::OpenWindow;
         r.window = GameWindow::Administration;
     }
@@ -316,7 +317,7 @@ InfoBar::Flow InfoBar::MapCaption(const MouseEvent& e, InfoBarResult& r) {
     r.handPointer = true;
     if (e.isMove) return Flow::Stop;
     if (e.Release()) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         OpenMinimapWindow(r);
     }
     return Flow::ToArrow;
@@ -330,7 +331,7 @@ InfoBar::Flow InfoBar::TutorialButton(const MouseEvent& e, InfoBarResult& r) {
         return Flow::Stop;
     }
     if (e.Release()) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         r.action = InfoBarAction::ShowManager;
     }
     return Flow::ToArrow;
@@ -348,7 +349,7 @@ InfoBar::Flow InfoBar::LockBox(const MouseEvent& e, InfoBarResult& r) {
         return Flow::Stop;
     }
     if (e.Release()) {
-        Sound("Mouseover.wav");
+        Sound(kMouseOverSound);
         ToggleRoomLock(game_, panel->panel);
         r.redrawBar = true;
     }
@@ -363,7 +364,7 @@ InfoBar::Flow InfoBar::PanelArea(const MouseEvent& e, InfoBarResult& r) {
         return Flow::Stop;
     }
     if (e.Release()) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         MergeInto(r, CloseRoomInfo());
     }
     return Flow::ToArrow;
@@ -375,7 +376,7 @@ InfoBar::Flow InfoBar::Arrow(const MouseEvent& e, InfoBarResult& r) {
         return Flow::Next;
     }
     const int32_t hover = state_.Hover(BarButton::Arrow);
-    if (e.Down() && ((e.Press() && hover != kHoverPressed) || (e.isMove && hover == kHoverNormal))) Sound("Klick.wav");
+    if (e.Down() && ((e.Press() && hover != kHoverPressed) || (e.isMove && hover == kHoverNormal))) Sound(kClickSound);
     r.handPointer = true;
     if (e.isMove) {
         if (hover == kHoverNormal) MergeInto(r, SetHover(static_cast<int>(BarButton::Arrow), kHoverOver));
@@ -409,7 +410,7 @@ InfoBar::Flow InfoBar::MinimapButton(const MouseEvent& e, InfoBarResult& r) {
     }
     r.handPointer = true;
     if (ButtonCycle(e, BarButton::MinimapButton, r)) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         OpenMinimapWindow(r);
     }
     if (e.isMove) {
@@ -426,7 +427,7 @@ void InfoBar::PauseButton(const MouseEvent& e, InfoBarResult& r) {
     }
     r.handPointer = true;
     if (ButtonCycle(e, BarButton::Pause, r)) {
-        Sound("Klick.wav");
+        Sound(kClickSound);
         TogglePause(game_);
     }
     if (e.isMove) Status(kPauseStatus);

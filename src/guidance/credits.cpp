@@ -9,6 +9,7 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "shell/startup_sequence.h"
 
 namespace velmora {
@@ -51,7 +52,7 @@ double CreditsScrollOffset(double elapsedMs, int contentHeight, int viewHeight) 
 }
 
 void PlayCloseClick(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 void CreditsOpened(Game& game) {
@@ -95,7 +96,7 @@ AboutView About(const Game& game, const std::filesystem::path& program, const st
 }
 
 void OpenAboutLink(Game& game, const AboutLink& link) {
-    game.sound.PlaySound("Mouseover.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kMouseOverSound, 0, kClickSlot, true);
     if (game.shell.Open(link.target)) return;
     const bool mail = link.target.rfind("mailto:", 0) == 0;
     game.frontend.ShowMessage(mail ? "Das E-Mail-Programm konnte nicht geöffnet werden. Du erreichst uns unter " +

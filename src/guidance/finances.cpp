@@ -5,6 +5,7 @@
 #include "base/number_format.h"
 #include "business/speed.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 namespace {
@@ -104,21 +105,21 @@ void FinancesForm::Close() {
 }
 
 void FinancesForm::ViewModeClicked(int index) {
-    PlaySound(game_, "Mouseover.wav");
+    PlaySound(game_, kMouseOverSound);
     if (index < 0 || index >= kFinanceModeCount) return;
     view_.mode = static_cast<FinanceMode>(index + 1);
     GenerateChart();
 }
 
 void FinancesForm::OnlyPeakReleased(bool checked) {
-    PlaySound(game_, "Mouseover.wav");
+    PlaySound(game_, kMouseOverSound);
     game_.settings.onlyPeak = checked ? 1 : 0;
     view_.onlyPeak = checked;
     GenerateChart();
 }
 
 void FinancesForm::CloseClicked() {
-    PlaySound(game_, "Klick.wav");
+    PlaySound(game_, kClickSound);
 }
 
 void FinancesForm::GenerateChart() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 namespace {
@@ -61,13 +62,13 @@ IntroFrame IntroFrameAt(int elapsedMs) {
 void IntroSequence::Start() {
     if (started_) return;
     started_ = true;
-    game_.sound.PlaySound("Pfeif.wav", kLoopFlag, kClickSlot, true);
+    game_.sound.PlaySound(kWhistleSound, kLoopFlag, kClickSlot, true);
 }
 
 IntroFrame IntroSequence::Advance(int elapsedMs) {
     if (!landed_ && !finished_ && elapsedMs >= kIntroLandingMs) {
         landed_ = true;
-        game_.sound.PlaySound("Boing.ogg", 0, kEffectSlot, true);
+        game_.sound.PlaySound(kBoingSound, 0, kEffectSlot, true);
     }
     return IntroFrameAt(elapsedMs);
 }

@@ -2,6 +2,7 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "guidance/tutorial.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ const std::string kEndTutorialQuestion = "Soll das Tutorial wirklich beendet wer
 constexpr int kEndTutorialStyle = kStyleQuestion + kStyleYesNo + kStyleDefaultButton2;
 
 void Click(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 // The face of a mood; nothing for values beyond the three.

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "business/speed.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "guidance/tv_programme.h"
 
 namespace velmora {

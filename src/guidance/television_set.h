@@ -23,8 +23,6 @@ class Game;
 inline constexpr int kTvScreenWidth = 150;
 inline constexpr int kTvScreenHeight = 100;
 inline constexpr int kTvHissFade = 333; // milliseconds
-inline constexpr const char* kTvHissSound = "rauschen.ogg";
-inline constexpr const char* kTvSwitchSound = "Fomp.ogg";
 inline constexpr const char* kTvScratchFolder = "Movies";
 // On average a programme comes on after this much static: "now and then", a minute or two.
 inline constexpr double kTvMeanSecondsOfStatic = 90.0;

@@ -11,6 +11,7 @@
 #include "business/speed.h"
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "hotel/room_info.h"
 
 namespace velmora {
@@ -73,7 +74,7 @@ std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {
 }
 
 void BuildMenuEntryClicked(Game& game, int n) {
-    game.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
+    game.sound.PlaySound(kMouseOverSound, 0, kEffectSlot, true);
     if (n < 1 || n >= static_cast<int>(game.buildMenu.size())) return;
     if (GameBlocked(game) || SiteLimitReached(game, true)) return;
     if (const auto room = DescriptionFromTag(game.buildMenu[n].tag)) BuildRoom(game, *room);

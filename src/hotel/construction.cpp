@@ -12,6 +12,7 @@
 #include "business/speed.h"
 #include "core/difficulty.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "hotel/amenities.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_info_subject.h"
@@ -72,11 +73,11 @@ void PlaceRoom(Game& game) {
     if (!fits && cell == mode.lastTriedCell) return;
     mode.lastTriedCell = cell;
     if (!fits) {
-        game.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
+        game.sound.PlaySound(kErrorSound, 0, kEffectSlot, true);
         return;
     }
     if (game.state.money - price < 0) {
-        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
+        game.sound.PlaySound(kInfoSound, 0, kEffectSlot, true);
         game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(game.state.money - price)) +
                                       ", um diesen Raum zu bauen.",
                                   kStyleInformation, "Zu wenig Geld");
@@ -110,7 +111,7 @@ void PlaceRoom(Game& game) {
     game.frontend.RedrawPlacementPreview();
     AddLogEntry(game, RoomName(room.code) + " wird gebaut. Kosten: $ " + FormatThousands(price), kLogConstruction,
                 static_cast<int16_t>(cell.floor), static_cast<int16_t>(cell.column));
-    game.sound.PlaySound("Bauen.ogg", 0, kEffectSlot, true);
+    game.sound.PlaySound(kBuildSound, 0, kEffectSlot, true);
     if (IsNightWorkTime(game.state)) {
         ExitBuildModes(game);
         TriggerMishap(game, kMishapNightWork);

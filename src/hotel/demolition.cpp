@@ -13,6 +13,7 @@
 #include "business/speed.h"
 #include "core/difficulty.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "hotel/amenities.h"
 #include "hotel/construction.h"
 
@@ -91,7 +92,7 @@ void DemolishRoom(Game& game) {
     const bool refused = code < 4 || code > 240 ||
                          (code == kEmptyRoom && (HasRoomAbove(grid, cell.floor, cell.column) || cell.floor < 0));
     if (refused) {
-        game.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
+        game.sound.PlaySound(kErrorSound, 0, kEffectSlot, true);
         return;
     }
 
@@ -101,7 +102,7 @@ void DemolishRoom(Game& game) {
         if (HasRoomAbove(grid, fp.anchor.floor, c)) fee += kFeePerCarriedColumn * fp.height;
     fee = IntPart(fee * DifficultyOf(s.difficulty).buildPrice);
     if (s.money - fee < 0) {
-        game.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
+        game.sound.PlaySound(kInfoSound, 0, kEffectSlot, true);
         game.frontend.ShowMessage("Dir fehlen noch $ " + FormatThousands(std::abs(s.money - fee)) +
                                       ", um diesen Raum zu planieren.",
                                   kStyleInformation, "Zu wenig Geld");
@@ -149,7 +150,7 @@ void DemolishRoom(Game& game) {
     });
     if (rebuildCoverage) RebuildAmenities(game);
 
-    game.sound.PlaySound("Bauen.ogg", 0, kEffectSlot, true);
+    game.sound.PlaySound(kBuildSound, 0, kEffectSlot, true);
     CountRooms(game);
     AddExpense(game, fee);
     game.frontend.MinimapChanged(true);

@@ -10,6 +10,7 @@
 #include "core/difficulty.h"
 #include "core/game.h"
 #include "core/room_catalogue.h"
+#include "core/sound_names.h"
 #include "hotel/build_mode.h"
 
 namespace velmora {
@@ -64,13 +65,13 @@ void LandPurchase::AmountChanged(const std::string& text) {
 void LandPurchase::LeaveAmount() {
     const int left = LandLeft(game_.state);
     if (ParseNumericValue(amount_) <= left) return;
-    game_.sound.PlaySound("info.ogg", 0, kInfoSlot, true);
+    game_.sound.PlaySound(kInfoSound, 0, kInfoSlot, true);
     AmountChanged(std::to_string(left));
 }
 
 LandPurchaseResult LandPurchase::Buy() {
     LeaveAmount();
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     // The box takes only digits, but a pasted "-3" would sell land back at the purchase price.
     const int32_t fields = ToInt32(ParseNumericValue(amount_));
     if (fields < 1) return LandPurchaseResult::kNothing;
@@ -89,7 +90,7 @@ LandPurchaseResult LandPurchase::Buy() {
         game_.frontend.ShowMessage(question, kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, "Kauf");
     if (answer != kResultYes) return LandPurchaseResult::kDeclined;
 
-    game_.sound.PlaySound("Build.ogg", 0, kRoomLoopSlot, true);
+    game_.sound.PlaySound(kLandSound, 0, kRoomLoopSlot, true);
     AddExpense(game_, price);
     s.landWidth = Clamp16(s.landWidth + fields);
     game_.frontend.HotelChanged();

@@ -3,6 +3,7 @@
 #include "business/speed.h"
 #include "core/documents.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "hotel/room_locks.h"
 
 namespace velmora {
@@ -52,11 +53,11 @@ void MinimapForm::FormUnload() {
 
 void MinimapForm::TabClick(MinimapTab tab) {
     view_.tab = tab;
-    if (!loading_) PlayUiSound(game_, "Klick.wav");
+    if (!loading_) PlayUiSound(game_, kClickSound);
 }
 
 void MinimapForm::PreviewMouseDown(MouseButton button, PreviewPoint point) {
-    PlayUiSound(game_, "Klick.wav");
+    PlayUiSound(game_, kClickSound);
     if (button == MouseButton::Left) {
         view_.shpPosition = CentreViewAt(game_, point, playField_);
     } else if (button == MouseButton::Right) {
@@ -81,19 +82,19 @@ void MinimapForm::PreviewMouseUp(MouseButton button, PreviewPoint point) {
 
 void MinimapForm::PreviewDblClick() {
     if (loading_) return;
-    PlayUiSound(game_, "Klick.wav");
+    PlayUiSound(game_, kClickSound);
     FormUnload();
 }
 
 void MinimapForm::OptSperrenClick(bool lock) {
     if (loading_) return;
-    PlayUiSound(game_, "Mouseover.wav");
+    PlayUiSound(game_, kMouseOverSound);
     game_.minimap.lockMode = lock ? kLock : kUnlock;
     ShowPicture();
 }
 
 void MinimapForm::CmdSperrenClick() {
-    PlayUiSound(game_, "Klick.wav");
+    PlayUiSound(game_, kClickSound);
     if (!LockWholeHotel(game_)) return;
     RenderMinimap(game_, false);
     game_.frontend.RenderScene(true);
@@ -101,7 +102,7 @@ void MinimapForm::CmdSperrenClick() {
 }
 
 void MinimapForm::CmdEntsperrenClick() {
-    PlayUiSound(game_, "Klick.wav");
+    PlayUiSound(game_, kClickSound);
     UnlockWholeHotel(game_);
     RenderMinimap(game_, false);
     game_.frontend.RenderScene(true);
@@ -110,7 +111,7 @@ void MinimapForm::CmdEntsperrenClick() {
 
 void MinimapForm::ChkUnattraktivClick(bool ticked) {
     if (loading_) return;
-    PlayUiSound(game_, "Mouseover.wav");
+    PlayUiSound(game_, kMouseOverSound);
     view_.chkUnattraktiv = ticked;
     game_.minimap.markUnattractive = ticked;
     RenderMinimap(game_, false);
@@ -119,7 +120,7 @@ void MinimapForm::ChkUnattraktivClick(bool ticked) {
 
 void MinimapForm::ChkAnzeigeClick(int box, bool ticked) {
     if (loading_ || box < 0 || box >= static_cast<int>(kMinimapRadiusBoxes.size())) return;
-    PlayUiSound(game_, "Mouseover.wav");
+    PlayUiSound(game_, kMouseOverSound);
     view_.chkAnzeige[box] = ticked;
     std::string& codes = game_.minimap.radiusCodes;
     const char code = static_cast<char>(kMinimapRadiusBoxes[box].key);
@@ -130,7 +131,7 @@ void MinimapForm::ChkAnzeigeClick(int box, bool ticked) {
 }
 
 void MinimapForm::LblHilfeClick() {
-    PlayUiSound(game_, "Mouseover.wav");
+    PlayUiSound(game_, kMouseOverSound);
     KeyF1();
 }
 
@@ -139,7 +140,7 @@ void MinimapForm::KeyF1() {
 }
 
 void MinimapForm::CmdCloseClick() {
-    PlayUiSound(game_, "Klick.wav");
+    PlayUiSound(game_, kClickSound);
     FormUnload();
 }
 

@@ -13,6 +13,7 @@
 #include "core/documents.h"
 #include "core/game.h"
 #include "core/room_catalogue.h"
+#include "core/sound_names.h"
 #include "hotel/amenities.h"
 
 namespace velmora {
@@ -141,7 +142,7 @@ void NewHotelDialog::Load() {
 
 bool NewHotelDialog::ChooseChain(int index) {
     if (step_ != 1 || index < 0 || index > 2) return false;
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
     const HotelChainInfo& info = ChainInfo(index + 1);
     const int answer = game_.frontend.ShowMessage(std::string("Wirklich die ") + info.name +
                                                       "-Kette (Bonus: " + info.bonus + ") wählen?",
@@ -164,7 +165,7 @@ bool NewHotelDialog::ChooseChain(int index) {
 void NewHotelDialog::NameChanged(const std::string& text) {
     if (game_.state.cheatStartFlag == 0 && Utf8ToLower(text) == kSecretPhrase) {
         game_.state.cheatStartFlag = 1;
-        game_.sound.PlaySound("Cheat.ogg", 0, kEffectSlot, true);
+        game_.sound.PlaySound(kCheatSound, 0, kEffectSlot, true);
     }
 }
 
@@ -174,14 +175,14 @@ void NewHotelDialog::SelectLandscape(int index) {
     if (landscapeQuiet_)
         landscapeQuiet_ = false;
     else
-        game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+        game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
 }
 
 bool NewHotelDialog::Confirm(const std::string& typedName) {
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
     const std::string name = Trim(LimitHotelName(typedName));
     if (name.empty()) {
-        game_.sound.PlaySound("info.ogg", 0, kEffectSlot, true);
+        game_.sound.PlaySound(kInfoSound, 0, kEffectSlot, true);
         game_.frontend.ShowMessage("Bitte gib deinem Hotel einen Namen!", kStyleExclamation, "Neues Spiel");
         return false;
     }
@@ -196,7 +197,7 @@ bool NewHotelDialog::Confirm(const std::string& typedName) {
 }
 
 void NewHotelDialog::DifficultyOptionReleased() {
-    game_.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kMouseOverSound, 0, kEffectSlot, true);
 }
 
 void NewHotelDialog::ShowDifferences() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ bool ClickShowsRoomInfo(const Game& game, Cell cell) {
 }
 
 std::optional<RoomInfoPanel> ClickPlayFieldCell(Game& game, Cell cell) {
-    game.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     if (!ClickShowsRoomInfo(game, cell)) {
         CloseRoomInfo(game);
         return std::nullopt;

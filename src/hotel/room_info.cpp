@@ -10,6 +10,7 @@
 #include "business/food_supply.h"
 #include "core/game.h"
 #include "core/hotel_grid.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -138,7 +139,7 @@ void VisitBillboard(Game& game, RoomInfoPanel& panel) {
     GameState& s = game.state;
     const std::string intro = "Das ist ein Schild mit Quorvex Werbung. ";
     if (s.billboardCooldown > 0) {
-        game.sound.PlaySound("info.ogg", 0, kInfoSlot, true);
+        game.sound.PlaySound(kInfoSound, 0, kInfoSlot, true);
         const int days = s.billboardCooldown / 24 / 60;
         const std::string when = days == 0   ? "nachher wieder abholen!"
                                  : days == 1 ? "morgen wieder abholen!"
@@ -147,7 +148,7 @@ void VisitBillboard(Game& game, RoomInfoPanel& panel) {
         return;
     }
     double amount = AdvertisingPayout(s.stars);
-    game.sound.PlaySound("Cheat.ogg", 0, kRoomSoundSlot, true);
+    game.sound.PlaySound(kCheatSound, 0, kRoomSoundSlot, true);
     panel.description =
         intro + "Und jetzt holst du deine Werbeeinnahmen ab..." + kLineBreak + "+ $ " + FormatThousands(amount) + "!";
     AddIncome(game, amount);

@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "core/documents.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "guidance/tutorial.h"
 #include "hotel/build_mode.h"
 #include "hotel/room_info.h"
@@ -150,14 +151,14 @@ bool MainWindowCommands::ClosingMustWait() const {
 bool MainWindowCommands::ConfirmClosing() {
     if (game_.state.quitRequested != 0) return true;
     game_.frontend.FocusMainWindow();
-    Sound(game_, "Klick.wav");
+    Sound(game_, kClickSound);
     return game_.frontend.ShowMessage("Soll der Velmora wirklich beendet werden?",
                                       kStyleYesNo + kStyleQuestion + kStyleDefaultButton2, "Velmora") == kResultYes;
 }
 
 CommandResult MainWindowCommands::Menu(Command command) {
     if (FactsOf(command).writesGame && TickInProgress(game_.session)) return {WindowAction::WaitForTick};
-    Sound(game_, "Mouseover.wav");
+    Sound(game_, kMouseOverSound);
     return Run(command);
 }
 
@@ -167,7 +168,7 @@ CommandResult MainWindowCommands::Toolbar(Command command) {
     if (GameBlocked(game_) && !(!facts.needsHotel && NoGameLoaded(game_.state))) return {};
     game_.state.suppressCatchUp = kTrue;
     ExitBuildModes(game_);
-    Sound(game_, "Klick.wav");
+    Sound(game_, kClickSound);
     return Run(command);
 }
 
@@ -231,7 +232,7 @@ CommandResult MainWindowCommands::Run(Command command) {
 }
 
 void MainWindowCommands::MenuSpeed(int level) {
-    Sound(game_, "Mouseover.wav");
+    Sound(game_, kMouseOverSound);
     if (GameBlocked(game_) || level < 0 || level > 3) return;
     SetSpeed(game_, level);
     ExitBuildModes(game_);
@@ -246,7 +247,7 @@ CommandResult MainWindowCommands::Key(char key) {
     if (secret_.Pending()) return {};
     switch (std::toupper(static_cast<unsigned char>(key))) {
     case ' ':
-        Sound(game_, "Klick.wav");
+        Sound(game_, kClickSound);
         TogglePause(game_);
         return {};
     case 'B':
@@ -272,13 +273,13 @@ CommandResult MainWindowCommands::Key(char key) {
     case '0':
     case '^':
         SetSpeed(game_, 0);
-        Sound(game_, "Klick.wav");
+        Sound(game_, kClickSound);
         return {};
     case '1':
     case '2':
     case '3':
         SetSpeed(game_, key - '0');
-        Sound(game_, "Klick.wav");
+        Sound(game_, kClickSound);
         return {};
     default:
         return {};
@@ -292,11 +293,11 @@ void MainWindowCommands::SliderMoved(int level) {
 }
 
 void MainWindowCommands::SliderClicked() {
-    Sound(game_, "Klick.wav");
+    Sound(game_, kClickSound);
 }
 
 CommandResult MainWindowCommands::SoundPanelClicked(bool soundRunning) {
-    Sound(game_, "Mouseover.wav");
+    Sound(game_, kMouseOverSound);
     if (soundRunning) return Open(GameWindow::SoundConfiguration);
     game_.frontend.ShowMessage("Die Soundkonfiguration kann nicht geöffnet werden:" + kLineBreak +
                                    "Das Soundsystem konnte nicht gestartet werden.",

@@ -7,6 +7,7 @@
 #include "business/speed.h"
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "hotel/build_mode.h"
 #include "hotel/construction.h"
 #include "hotel/drag.h"
@@ -157,7 +158,7 @@ PlayFieldReaction PlayFieldInput::MouseDown(int x, int y, MouseButton button) {
     } else if (button == MouseButton::Left) {
         mode.pressedCell = mode.dragCell = cell;
     } else if (button == MouseButton::Right) {
-        game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+        game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
         ExitBuildModes(game_);
     }
     return reaction;
@@ -277,7 +278,7 @@ void PlayFieldInput::DragDemolish(Cell low, Cell high) {
         ApplyDrag(game_, first, last);
         return;
     }
-    game_.sound.PlaySound("Error1.ogg", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kErrorSound, 0, kEffectSlot, true);
     game_.build.pressedCell = game_.build.dragCell = kNoCell;
     game_.frontend.RenderScene(true);
 }

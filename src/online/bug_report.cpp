@@ -5,6 +5,7 @@
 #include "business/speed.h"
 #include "core/documents.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "online/http_url.h"
 #include "online/web_connect.h"
 #include "shell/game_ini.h"
@@ -91,7 +92,7 @@ void BugReportForm::Help() {
 }
 
 void BugReportForm::CmdAbortClick() {
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
 }
 
 FocusBox BugReportForm::Refused(const BugReportFields& fields) {
@@ -116,7 +117,7 @@ FocusBox BugReportForm::Refused(const BugReportFields& fields) {
 
 BugReportForm::SendOutcome BugReportForm::CmdSendClick(const BugReportFields& fields, const SystemFacts& facts,
                                                        TcpSocketFactory& sockets) {
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
     if (const FocusBox box = Refused(fields); box != FocusBox::None) return {false, box};
     const std::string body = BugReportBody(game_, fields, facts);
     if (body.size() > kMaxBodyBytes) {

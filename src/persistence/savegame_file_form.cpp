@@ -7,6 +7,7 @@
 #include "business/speed.h"
 #include "core/game.h"
 #include "core/session.h"
+#include "core/sound_names.h"
 #include "persistence/savegame_format.h"
 #include "persistence/savegame_names.h"
 
@@ -17,11 +18,11 @@ namespace velmora {
 namespace {
 
 void PlayClick(Game& game) {
-    game.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
 }
 
 void PlayMouseover(Game& game) {
-    game.sound.PlaySound("Mouseover.wav", 0, kEffectSlot, true);
+    game.sound.PlaySound(kMouseOverSound, 0, kEffectSlot, true);
 }
 
 // The entry to select: the one spelled exactly like the name, else the first that matches

@@ -4,6 +4,7 @@
 
 #include "core/documents.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 
@@ -44,7 +45,7 @@ void SavegameImportForm::CmbGrafiksetClick(int index) {
     if (index < 0 || index >= static_cast<int>(list.entries.size())) return;
     list.selected = index;
     game_.state.landscapeSet = list.entries[index].setName;
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
     game_.frontend.LoadLandscape(game_.state.landscapeSet);
     game_.frontend.RenderScene(true);
 }
@@ -54,7 +55,7 @@ void SavegameImportForm::LblUnterschiedeClick() {
 }
 
 void SavegameImportForm::CmdWeiterClick() {
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
     view_.unloaded = true;
 }
 

@@ -7,6 +7,7 @@
 #include "business/speed.h"
 #include "core/game.h"
 #include "core/log_text.h"
+#include "core/sound_names.h"
 
 namespace velmora {
 namespace {
@@ -71,13 +72,13 @@ bool EventLogForm::RowClicked(std::size_t index, PlayFieldSize playField) {
     // The scene keeps the view inside the grid when it draws.
     game_.viewFloor = Clamp16(floor - visibleFloors / 2);
     game_.viewColumn = Clamp16(column - visibleColumns / 2);
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     game_.frontend.RenderScene(true);
     return true;
 }
 
 void EventLogForm::TrimBoxClicked(bool checked) {
-    game_.sound.PlaySound("Mouseover.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kMouseOverSound, 0, kClickSlot, true);
     game_.settings.killLog = checked ? 1 : 0;
     view_.trimChecked = checked;
     if (!checked) return;
@@ -86,7 +87,7 @@ void EventLogForm::TrimBoxClicked(bool checked) {
 }
 
 void EventLogForm::ClearButton() {
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     const int answer = game_.frontend.ShowMessage(kClearQuestion, kStyleYesNo | kStyleQuestion, kLogCaption);
     if (answer != kResultYes) return;
     game_.eventLog.Clear();
@@ -94,7 +95,7 @@ void EventLogForm::ClearButton() {
 }
 
 void EventLogForm::CloseButton() {
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     Unload();
 }
 

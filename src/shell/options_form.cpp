@@ -4,6 +4,7 @@
 #include "business/speed.h"
 #include "core/documents.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "shell/error_report.h"
 #include "shell/settings_store.h"
 
@@ -58,7 +59,7 @@ void OptionsForm::CheckBoxChanged(OptionBox box, bool checked) {
     view_.boxes[static_cast<std::size_t>(box)] = checked;
     // The autosave box does not wait for the window to be filled: opening it with autosave on counts as its click.
     if (updating_ && box != OptionBox::Autosave) return;
-    game_.sound.PlaySound("Mouseover.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kMouseOverSound, 0, kClickSlot, true);
     game_.settings.*InfoOf(box).setting = checked ? 1 : 0;
     if (box == OptionBox::SmallMap) {
         game_.frontend.MinimapChanged(true);
@@ -69,12 +70,12 @@ void OptionsForm::CheckBoxChanged(OptionBox box, bool checked) {
 void OptionsForm::TabClicked(int page) {
     if (page < kFirstPage || page > kLastPage) return;
     view_.page = page;
-    if (!updating_) game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    if (!updating_) game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
 }
 
 bool OptionsForm::SoundButton() {
     if (!view_.open || !view_.soundButtonEnabled) return false;
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     // The music window takes the focus, which closes this dialog anyway; closing first hands the pause over to
     // the music window instead of ending it while that window is open.
     Unload();
@@ -82,7 +83,7 @@ bool OptionsForm::SoundButton() {
 }
 
 void OptionsForm::CloseButton() {
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     Unload();
 }
 

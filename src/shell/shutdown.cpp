@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "persistence/autosave.h"
 #include "persistence/savegame_format.h"
 #include "shell/settings_store.h"
@@ -63,7 +64,7 @@ ShutdownOutcome Shutdown(Game& game, ShutdownEnvironment& environment) {
     double t0 = game.clock.SecondsOfDay();
     if (!IsSet(s.quitRequested)) {
         game.frontend.ProcessEvents();
-        game.sound.PlaySound("Ende.ogg", 0, kLongSoundSlot, true);
+        game.sound.PlaySound(kFarewellSound, 0, kLongSoundSlot, true);
         environment.FadeOutMusic(kFadeMs);
         t0 = game.clock.SecondsOfDay();
         if (!NoGameLoaded(s) && game.settings.autoSave != 0) SaveAutomaticGame(game);

@@ -15,6 +15,7 @@
 
 #include "business/speed.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "core/window_opener.h"
 #include "hotel/build_mode.h"
 #include "hotel/hotel_infos.h"
@@ -91,7 +92,7 @@ FrmHotelInfos::FrmHotelInfos(Game& game, WindowOpener& opener, QWidget* mainWind
     auto* cmdClose = new QPushButton("Schließen", this);
     cmdClose->setObjectName("cmdClose");
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        Handle([&] { game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true); });
+        Handle([&] { game_.sound.PlaySound(kClickSound, 0, kClickSlot, true); });
         reject();
     });
     actions->addWidget(cmdClose);
@@ -206,7 +207,7 @@ void FrmHotelInfos::Buy() {
 void FrmHotelInfos::OpenOther(int action) {
     const GameWindow window = kActions[static_cast<std::size_t>(action)].window;
     Handle([&] {
-        game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+        game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
         if (window == GameWindow::Minimap) ExitBuildModes(game_);
     });
     reject();

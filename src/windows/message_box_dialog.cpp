@@ -15,6 +15,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "shell/message_box_layout.h"
 #include "windows/window_support_qt.h"
 
@@ -190,7 +191,7 @@ void FrmMyMsgBox::PlaceOver(QWidget* owner) {
 }
 
 void FrmMyMsgBox::Press(int result) {
-    game_.sound.PlaySound("Klick.wav", 0, kClickSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kClickSlot, true);
     answer_ = result;
     done(result);
 }

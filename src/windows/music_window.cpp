@@ -24,6 +24,7 @@
 #include "audio/playlist.h"
 #include "audio/sound_system.h"
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "windows/window_support_qt.h"
 
 namespace velmora {
@@ -325,7 +326,7 @@ void FrmMusikOptionen::ShowView() {
 }
 
 void FrmMusikOptionen::Click() {
-    game_.sound.PlaySound("Klick.wav", 0, kEffectSlot, true);
+    game_.sound.PlaySound(kClickSound, 0, kEffectSlot, true);
 }
 
 void FrmMusikOptionen::TabClicked(int index) {

@@ -1,4 +1,3 @@
-#include "guidance/game_hooks.h"
 #include "guidance/manager_form.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 #include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 
+#include "support/game_rig.h"
+
 namespace velmora {
 namespace {
 
@@ -19,17 +20,10 @@ struct OverlayCountingFrontend : RecordingFrontend {
     void RedrawOverlay() override { ++overlayRedraws; }
 };
 
-class ManagerFormTest : public ::testing::Test {
+class ManagerFormTest : public ::testing::Test, protected testing::GameRig<OverlayCountingFrontend> {
 protected:
-    OverlayCountingFrontend frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{42};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
     ManagerForm form{game};
 
-    void SetUp() override { InstallGameHooks(game); }
     void ExpectOneClick() { EXPECT_EQ(sound.played, std::vector<std::string>{"Klick.wav"}); }
 };
 

@@ -1,6 +1,5 @@
 // The tutorial: each step's text and button, the steps that wait for the player (single rooms, the kiosk,
 // the order), what the main loop, the menu entry, loading and ending do, and the food on its way in step 6.
-#include "guidance/game_hooks.h"
 #include "guidance/tutorial.h"
 
 #include <array>
@@ -18,6 +17,8 @@
 #include "persistence/savegame_format.h"
 #include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
+
+#include "support/game_rig.h"
 
 namespace velmora {
 namespace {
@@ -42,17 +43,9 @@ struct TutorialFrontend : RecordingFrontend {
     void RedrawOverlay() override { ++overlayRedraws; }
 };
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public ::testing::Test, protected testing::GameRig<TutorialFrontend> {
 protected:
-    TutorialFrontend frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{42};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
-
     void SetUp() override {
-        InstallGameHooks(game);
         game.folders.programFolder = VELMORA_PROGRAM_DIR;
         game.settings.autoSave = 0;
         game.state.hotelName = "Lernhotel";

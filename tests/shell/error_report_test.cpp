@@ -13,6 +13,7 @@
 
 #include "base/message_style.h"
 #include "base/numeric.h"
+#include "support/game_rig.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -119,12 +120,9 @@ TEST_F(ErrorReportTest, ABoxClosedWithoutAnAnswerIgnores) {
     class ClosedBox : public RecordingFrontend {
     public:
         int ShowMessage(const std::string&, int, const std::string&) override { return kResultNone; }
-    } closed;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 0};
-    SeededRandom random;
-    RecordingShellOpen shell;
-    Game game{Ports{closed, sound, clock, random, shell}};
+    };
+    testing::GameRig<ClosedBox> rig;
+    Game& game = rig.game;
     EXPECT_EQ(ErrorPrompt(game, {5, "x"}), ErrorChoice::Ignore);
     EXPECT_FALSE(IsSet(game.state.quitRequested));
 }

@@ -9,6 +9,7 @@
 #include "audio/sound_system.h"
 #include "business/speed.h"
 #include "support/fake_audio_library.h"
+#include "support/game_rig.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -263,12 +264,8 @@ public:
 };
 
 TEST(OptionsFormFailure, AnErrorWhileOpeningIsLoggedAndTheWindowStillWorks) {
-    FailingSpeedFrontend frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{1};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
+    testing::GameRig<FailingSpeedFrontend> rig;
+    Game& game = rig.game;
     std::vector<std::string> log;
     game.startupLog.SetWindowSink([&](const std::string& line) { log.push_back(line); });
     game.state.speedLevel = 2;

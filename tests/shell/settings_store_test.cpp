@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/ini_file.h"
+#include "core/settings_table.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -87,6 +88,19 @@ TEST_F(SettingsStoreTest, WithoutAFileEverySettingGetsItsLoadDefault) {
     EXPECT_EQ(s.logfileWidth, 8805.0f);
     EXPECT_EQ(s.logfileHeight, 6405.0f);
     EXPECT_FALSE(fs::exists(File())) << "loading alone must not create the file";
+}
+
+// The table of settings is the one source of the defaults: a fresh game holds what loading without a file gives.
+TEST_F(SettingsStoreTest, AFreshGameHoldsTheLoadDefaults) {
+    ASSERT_TRUE(LoadSettings(t.game, kFastMhz).ok);
+    const Settings fresh;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.int16) EXPECT_EQ(fresh.*row.int16, s.*row.int16) << row.key;
+        if (row.int32) EXPECT_EQ(fresh.*row.int32, s.*row.int32) << row.key;
+        if (row.flag) EXPECT_EQ(fresh.*row.flag, s.*row.flag) << row.key;
+        if (row.decimal) EXPECT_EQ(fresh.*row.decimal, s.*row.decimal) << row.key;
+        if (row.text) EXPECT_EQ(fresh.*row.text, s.*row.text) << row.key;
+    }
 }
 
 TEST_F(SettingsStoreTest, FrameSkippingDefaultsOnBelowAThousandMegahertz) {

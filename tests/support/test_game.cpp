@@ -3,7 +3,6 @@
 #include "business/accounts.h"
 #include "business/guests.h"
 #include "business/speed.h"
-#include "guidance/game_hooks.h"
 #include "hotel/amenities.h"
 #include "hotel/build_mode.h"
 #include "hotel/new_hotel.h"
@@ -11,7 +10,6 @@
 namespace velmora::testing {
 
 TestGame::TestGame() {
-    InstallGameHooks(game);
     game.folders.programFolder = VELMORA_PROGRAM_DIR;
     // Tests that want the automatic savegame give the game a save folder of their own first.
     game.settings.autoSave = 0;

@@ -3,20 +3,11 @@
 
 #include <memory>
 
-#include "core/game.h"
-#include "sim/recording_frontend.h"
-#include "sim/virtual_clock.h"
+#include "support/game_rig.h"
 
 namespace velmora::testing {
 
-struct TestGame {
-    RecordingFrontend frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{42};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
-
+struct TestGame : GameRig<> {
     TestGame();
     // Founds a hotel of the chain and difficulty without the dialog; the game runs at normal speed.
     void Found(int chain = 1, int difficulty = 1, const std::string& name = "Testhotel");

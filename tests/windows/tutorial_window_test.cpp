@@ -10,11 +10,12 @@
 
 #include "base/message_style.h"
 #include "core/game.h"
-#include "guidance/game_hooks.h"
 #include "guidance/tutorial.h"
 #include "sim/recording_frontend.h"
 #include "sim/virtual_clock.h"
 #include "windows/manager_window.h"
+
+#include "support/game_rig.h"
 
 namespace velmora {
 namespace {
@@ -32,20 +33,13 @@ struct ManagerWindowFrontend : RecordingFrontend {
     }
 };
 
-class TutorialWindowTest : public ::testing::Test {
+class TutorialWindowTest : public ::testing::Test, protected testing::GameRig<ManagerWindowFrontend> {
 protected:
-    ManagerWindowFrontend frontend;
-    RecordingSound sound;
-    VirtualClock clock{{2024, 3, 1}, 12 * 3600.0};
-    SeededRandom random{42};
-    RecordingShellOpen shell;
-    Game game{Ports{frontend, sound, clock, random, shell}};
     std::unique_ptr<QWidget> mainWindow;
     FrmManager* manager = nullptr; // owned by the main window
     int closedCount = 0;
 
     void SetUp() override {
-        InstallGameHooks(game);
         game.folders.programFolder = VELMORA_PROGRAM_DIR;
         mainWindow = std::make_unique<QWidget>();
         mainWindow->setGeometry(60, 40, 700, 250);

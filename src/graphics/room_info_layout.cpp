@@ -37,8 +37,6 @@ constexpr int kPanelRegionLeft = 9;
 constexpr int kPanelRegionRight = 177;
 
 // The selection on the scene.
-constexpr int kCellPixelsWide = 120;
-constexpr int kCellPixelsHigh = 40;
 constexpr Rgba kSelectedRoomColour{1, 1, 1, 0.3};
 constexpr double kRadiusNearOpacity = 0.5;
 constexpr double kRadiusFade = 0.3;
@@ -90,9 +88,9 @@ void AddRadius(const Game& game, Cell room, int fieldHeight, std::vector<Overlay
             if ((dx == 0 && dy == 0) || c < 1 || c > kMaxColumn || f < 0 || f > kMaxFloor) continue;
             if (!GuestRoomGround(HighlightCode(game.grid, f, c))) continue;
             const double a = kRadiusNearOpacity - (std::abs(dx) + std::abs(dy)) / (2.0 * r) * kRadiusFade;
-            items.push_back(CellBox((c - game.viewColumn) * kCellPixelsWide,
-                                    fieldHeight + (game.viewFloor - f) * kCellPixelsHigh - kCellPixelsHigh,
-                                    kCellPixelsWide, kCellPixelsHigh, {0, 0.5, 0, a}));
+            items.push_back(CellBox((c - game.viewColumn) * kCellWidth,
+                                    fieldHeight + (game.viewFloor - f) * kCellHeight - kCellHeight,
+                                    kCellWidth, kCellHeight, {0, 0.5, 0, a}));
         }
     }
 }
@@ -220,9 +218,9 @@ std::vector<OverlayItem> SelectionItems(const Game& game, const RoomInfoPanel& p
     if (game.infoSubject.empty()) return items;
     const Cell room = SelectedCell(game, panel);
     AddRadius(game, room, fieldHeight, items);
-    items.push_back(CellBox((room.column - game.viewColumn) * kCellPixelsWide,
-                            fieldHeight + (game.viewFloor - room.floor - 1) * kCellPixelsHigh,
-                            panel.width * kCellPixelsWide, panel.height * kCellPixelsHigh, kSelectedRoomColour));
+    items.push_back(CellBox((room.column - game.viewColumn) * kCellWidth,
+                            fieldHeight + (game.viewFloor - room.floor - 1) * kCellHeight,
+                            panel.width * kCellWidth, panel.height * kCellHeight, kSelectedRoomColour));
     return items;
 }
 

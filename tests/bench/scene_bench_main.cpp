@@ -1,6 +1,7 @@
 // The play field's cost with the biggest hotel in the view: laying the scene out and compiling it, and
-// drawing one frame (scene, night shade, info bar) and presenting it, at 1280 x 800 on the X server that
-// scripts/bench starts (Mesa's software renderer there). Google Benchmark inside a Qt application.
+// drawing one frame (scene, night shade, info bar) and presenting it, with a play field of 1280 x 800 and of
+// 1920 x 1080 pixels, on the X server that scripts/bench starts (Mesa's software renderer there). Google
+// Benchmark inside a Qt application.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 namespace velmora {
 namespace {
 
-// One game with the biggest hotel, shown in a main window of about 1280 x 800 pixels of play field.
+// One game with the biggest hotel in the main window; each benchmark gives the play field its size.
 struct SceneFixture : testing::WindowedGame {
     bool Set(const std::filesystem::path& hotel) {
         clock = VirtualClock{{2025, 6, 1}, 21 * 3600.0};
@@ -26,13 +27,32 @@ struct SceneFixture : testing::WindowedGame {
         window->RenderScene(true);
         return true;
     }
+    // Resizes the main window until its play field has the size; false when the screen is too small.
+    bool FieldOf(QSize field) {
+        QWindow& surface = window->Surface();
+        for (int attempt = 0; attempt < 3 && surface.size() != field; ++attempt) {
+            window->resize(window->size() + field - surface.size());
+            QTest::qWaitFor([&] { return surface.size() == field; }, 2000);
+        }
+        window->RenderScene(true);
+        return surface.size() == field;
+    }
 };
 
 SceneFixture* fixture = nullptr;
 
+// The play field's size from the benchmark's arguments; the run stops with a message when it can't be had.
+bool SetField(benchmark::State& state) {
+    const QSize field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (fixture->FieldOf(field)) return true;
+    state.SkipWithError("the screen is too small for the play field");
+    return false;
+}
+
 // Renders the scene once per iteration with the view moved by a column each time, so that the hotel is
 // laid out, compiled and (when presented) drawn anew: an unchanged hotel is not compiled again.
 void RenderMovingScenes(benchmark::State& state, bool present) {
+    if (!SetField(state)) return;
     for (auto _ : state) {
         fixture->game.viewColumn = fixture->game.viewColumn == 1 ? 2 : 1;
         fixture->window->RenderScene(present);
@@ -46,11 +66,13 @@ void CompileTheScene(benchmark::State& state) {
 }
 
 void DrawAFrame(benchmark::State& state) {
+    if (!SetField(state)) return;
     for (auto _ : state)
         fixture->window->Surface().Present();
 }
 
 void DrawAFrameByDay(benchmark::State& state) {
+    if (!SetField(state)) return;
     fixture->game.state.gameHour = 12;
     fixture->window->RenderScene(false);
     for (auto _ : state)
@@ -61,6 +83,7 @@ void DrawAFrameByDay(benchmark::State& state) {
 
 // The hotel unchanged (the clock moves on): its picture is drawn once, then copied into every frame.
 void CompileAndDraw(benchmark::State& state) {
+    if (!SetField(state)) return;
     for (auto _ : state)
         fixture->window->RenderScene(true);
 }
@@ -70,11 +93,16 @@ void CompileAndDrawAfterAChange(benchmark::State& state) {
     RenderMovingScenes(state, true);
 }
 
-BENCHMARK(CompileTheScene)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawAFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawAFrameByDay)->Unit(benchmark::kMillisecond);
-BENCHMARK(CompileAndDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(CompileAndDrawAfterAChange)->Unit(benchmark::kMillisecond);
+// The play field sizes: a laptop's window and a full-HD screen.
+void FieldSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({1280, 800})->Args({1920, 1080})->ArgNames({"width", "height"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(CompileTheScene)->Apply(FieldSizes);
+BENCHMARK(DrawAFrame)->Apply(FieldSizes);
+BENCHMARK(DrawAFrameByDay)->Apply(FieldSizes);
+BENCHMARK(CompileAndDraw)->Apply(FieldSizes);
+BENCHMARK(CompileAndDrawAfterAChange)->Apply(FieldSizes);
 
 } // namespace
 } // namespace velmora

@@ -1,18 +1,14 @@
-// Guests: the room census, a guest's check-in and the daily check-out at 10:00 (the check-in of the day's
-// arrivals at 11:00 is in day/guest_arrivals.h).
+// Guests: the room census and the daily check-out at 10:00 (a guest's room is found by core/checkin_index.h,
+// the day's arrivals at 11:00 check in by day/guest_arrivals.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "core/amenity_marks.h"
-#include "core/checkin_index.h"
-
 namespace velmora {
 
 class Game;
-struct HotelGrid;
 
 using RoomCensus = std::array<int32_t, 13>; // in the order of roomCount
 

@@ -2,7 +2,8 @@
 // (guidance/tutorial.h) follows the player's steps and may keep him from building another room than the
 // one it asks for, and the month's end writes the automatic savegame (persistence/autosave.h). Whoever
 // sets a game up - the game window, the simulator, the tests - installs both with InstallGameHooks
-// (guidance/game_hooks.h). Without them the game plays as if no tutorial ran and saves nothing by itself.
+// (guidance/game_hooks.h). Until then the hooks do nothing: the game plays as if no tutorial ran and saves
+// nothing by itself.
 #pragma once
 
 namespace velmora {
@@ -24,10 +25,22 @@ public:
     virtual void End(Game& game) const = 0;
 };
 
+// No tutorial: every room may be built and nothing is said.
+class NoTutorial final : public TutorialHooks {
+public:
+    void Update(Game&) const override {}
+    bool AllowsRoom(Game&, int) const override { return true; }
+    void HotelFounded(Game&) const override {}
+    void FoodOrdered(Game&) const override {}
+    void NewHotelDialogOpened(Game&) const override {}
+    void End(Game&) const override {}
+};
+inline const NoTutorial kNoTutorial;
+
 struct GameHooks {
-    const TutorialHooks* tutorial = nullptr;
+    const TutorialHooks* tutorial = &kNoTutorial;
     // Writes the automatic savegame; true when it was written.
-    bool (*saveAutomaticGame)(Game& game) = nullptr;
+    bool (*saveAutomaticGame)(Game& game) = [](Game&) { return false; };
 };
 
 } // namespace velmora

@@ -67,12 +67,15 @@ int ProcessorValue(int value, bool slow, int slowValue) {
     return value == kByProcessor ? (slow ? slowValue : 0) : value;
 }
 
+int LoadDefault(const SettingRow& row, bool slow) {
+    return ProcessorValue(row.loadDefault, slow, 1);
+}
+
 Settings::Settings() {
     // What a fresh installation loads on a processor fast enough for every frame.
     for (const SettingRow& row : kSettings) {
-        const int value = ProcessorValue(row.loadDefault, false, 1);
-        if (row.int16)
-            this->*row.int16 = row.kind == SettingKind::InfobarOffset ? int16_t{0} : static_cast<int16_t>(value);
+        const int value = LoadDefault(row, false);
+        if (row.int16) this->*row.int16 = static_cast<int16_t>(value);
         if (row.int32) this->*row.int32 = value;
         if (row.flag) this->*row.flag = value != 0;
         if (row.decimal) this->*row.decimal = static_cast<float>(value);

@@ -50,5 +50,7 @@ std::span<const SettingRow> SettingRows();
 
 // A load default or reset value: kByProcessor becomes slowValue on a slow processor and 0 otherwise.
 int ProcessorValue(int value, bool slow, int slowValue);
+// What a missing key loads: the row's default, on a slow processor or not.
+int LoadDefault(const SettingRow& row, bool slow);
 
 } // namespace velmora

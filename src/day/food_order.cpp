@@ -307,7 +307,7 @@ void FoodOrderForm::PlaceOrder(double cost) {
                 kLogFood, kKitchenFloor, kKitchenColumn);
     AddExpense(game_, cost);
     game_.frontend.FoodFiguresChanged();
-    if (game_.hooks.tutorial) game_.hooks.tutorial->FoodOrdered(game_);
+    game_.hooks.tutorial->FoodOrdered(game_);
     FormUnload();
     game_.frontend.RefreshFrame();
     game_.frontend.FocusMainWindow();

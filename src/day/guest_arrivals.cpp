@@ -134,8 +134,6 @@ int16_t DailyArrivals(Game& game, const RoomCensus& c) {
     return ToInt16(demand * static_cast<double>(k));
 }
 
-namespace {} // namespace
-
 int16_t DrawNights(Game& game, const GuestType& type) {
     if (type.nightsBase == 1) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
     if (type.nightsBase == 7) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);

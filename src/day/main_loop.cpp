@@ -65,7 +65,7 @@ int RunMainLoopPass(Game& game, FrameClock& frameClock) {
     if (elapsed < static_cast<uint32_t>(interval)) game.clock.Sleep(interval - static_cast<int>(elapsed));
     game.frontend.ProcessEvents();
     game.sound.DeliverAudioEvents();
-    if (game.tutorialStep > 0 && game.hooks.tutorial) game.hooks.tutorial->Update(game);
+    if (game.tutorialStep > 0) game.hooks.tutorial->Update(game);
 
     const int n = TicksToRun(frameClock.nowTick, frameClock.lastTick, interval, IsSet(s.suppressCatchUp),
                              game.settings.frameSkipping != 0);

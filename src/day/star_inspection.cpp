@@ -232,7 +232,7 @@ void StarInspection::BillTaxes() {
 void StarInspection::Finish() {
     closed_ = true;
     game_.frontend.FocusMainWindow();
-    if (game_.settings.autoSave != 0 && game_.hooks.saveAutomaticGame) game_.hooks.saveAutomaticGame(game_);
+    if (game_.settings.autoSave != 0) game_.hooks.saveAutomaticGame(game_);
     game_.frontend.RenderScene(true);
 }
 

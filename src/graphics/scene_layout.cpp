@@ -187,13 +187,19 @@ ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight) {
     return r;
 }
 
-SceneView ClampSceneView(Game& game, int width, int height) {
-    const SceneView view{std::max(0, width) / kCellWidth, std::max(0, height) / kCellHeight, std::max(0, height)};
+void SetSceneView(Game& game, long long column, long long floor, int width, int height) {
     const ScrollRanges r = ScrollRangesFor(width, height);
     // The lower limits win: a field bigger than the grid starts at its bottom-left corner.
-    game.viewColumn = static_cast<int16_t>(std::max(std::min<int>(game.viewColumn, r.columnMaximum), r.columnMinimum));
-    game.viewFloor = static_cast<int16_t>(std::max(std::min<int>(game.viewFloor, r.floorTop), r.floorBottom));
-    return view;
+    const auto clamp = [](long long value, int lowest, int highest) {
+        return static_cast<int16_t>(std::max<long long>(lowest, std::min<long long>(value, highest)));
+    };
+    game.viewColumn = clamp(column, r.columnMinimum, r.columnMaximum);
+    game.viewFloor = clamp(floor, r.floorBottom, r.floorTop);
+}
+
+SceneView ClampSceneView(Game& game, int width, int height) {
+    SetSceneView(game, game.viewColumn, game.viewFloor, width, height);
+    return {std::max(0, width) / kCellWidth, std::max(0, height) / kCellHeight, std::max(0, height)};
 }
 
 CoverMarks::CoverMarks(int lowFloor, int lastColumn)

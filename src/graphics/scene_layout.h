@@ -34,6 +34,9 @@ struct ScrollRanges {
     int floorTop = 0, floorBottom = -2, floorLargeChange = 0, floorSmallChange = 0; // the top is the highest floor
 };
 ScrollRanges ScrollRangesFor(int playFieldWidth, int playFieldHeight);
+// Sets the view origin, kept inside the scroll bars' ranges for a play field of this many pixels; scrolling
+// may overshoot by far, so the wanted origin comes wide.
+void SetSceneView(Game& game, long long column, long long floor, int width, int height);
 // The view for a play field of this many pixels; clamps game.viewColumn and game.viewFloor in place into the
 // scroll bars' ranges. When the field is larger than the whole grid, the view starts at the grid's
 // bottom-left corner.

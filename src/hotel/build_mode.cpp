@@ -37,7 +37,7 @@ bool SiteLimitReached(Game& game, bool showMessage) {
 
 void BuildRoom(Game& game, const BuildDescription& room) {
     if (GameBlocked(game)) return;
-    if (game.hooks.tutorial && !game.hooks.tutorial->AllowsRoom(game, room.code)) return;
+    if (!game.hooks.tutorial->AllowsRoom(game, room.code)) return;
     if (game.state.speedLevel != 0) {
         PauseForDialog(game, true);
         game.build.pausedByBuild = true;
@@ -52,7 +52,7 @@ void BuildRoom(Game& game, const BuildDescription& room) {
     mode.demolishFlag = false;
     game.frontend.SetPlayFieldCursor(PlayFieldCursor::Build);
     // The tutorial speaks up as soon as the room it asked for hangs under the mouse.
-    if (game.hooks.tutorial) game.hooks.tutorial->Update(game);
+    game.hooks.tutorial->Update(game);
 }
 
 std::optional<BuildDescription> DescriptionFromTag(const std::string& tag) {

@@ -15,8 +15,6 @@
 
 namespace velmora {
 
-namespace {} // namespace
-
 int LandLeft(const GameState& state) {
     return std::max(0, kMaxLandWidth - state.landWidth);
 }

@@ -158,7 +158,7 @@ bool NewHotelDialog::ChooseChain(int index) {
     difficultyIndex_ = game_.state.difficulty - 1;
     game_.state.cheatStartFlag = 0;
     // The manager's explanation of this dialog comes back up while the tutorial asks for a hotel.
-    if (game_.hooks.tutorial) game_.hooks.tutorial->NewHotelDialogOpened(game_);
+    game_.hooks.tutorial->NewHotelDialogOpened(game_);
     return true;
 }
 
@@ -192,7 +192,7 @@ bool NewHotelDialog::Confirm(const std::string& typedName) {
     if (landscapes_.selected >= 0) s.landscapeSet = landscapes_.entries[landscapes_.selected].setName;
     s.difficulty = std::clamp(difficultyIndex_, 0, 2) + 1;
     NewHotel(game_);
-    if (game_.hooks.tutorial) game_.hooks.tutorial->HotelFounded(game_);
+    game_.hooks.tutorial->HotelFounded(game_);
     return true;
 }
 

@@ -42,18 +42,6 @@ int OffsetFrom(long long value) {
     return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
-// The lower bound wins when a field larger than the grid leaves no room between them.
-int16_t ClampToRange(long long value, int lowest, int highest) {
-    return static_cast<int16_t>(std::max<long long>(lowest, std::min<long long>(value, highest)));
-}
-
-// Scrolling may overshoot by far: the view is worked out wide and kept within the scroll bars' ranges.
-void SetView(Game& game, long long column, long long floor, int width, int height) {
-    const ScrollRanges r = ScrollRangesFor(width, height);
-    game.viewColumn = ClampToRange(column, r.columnMinimum, r.columnMaximum);
-    game.viewFloor = ClampToRange(floor, r.floorBottom, r.floorTop);
-}
-
 // The first column (or floor) of a drag's grid of rooms that lies inside the grid: clipping the drag must
 // not shift the rooms that are inside.
 int FirstStepInside(int start, int lowest, int step) {
@@ -331,7 +319,7 @@ void PlayFieldInput::BlinkTimer() {
 // ---------------------------------------------------------------- view
 
 void PlayFieldInput::ScrollView(long long column, long long floor) {
-    SetView(game_, column, floor, width_, height_);
+    SetSceneView(game_, column, floor, width_, height_);
     game_.frontend.RenderScene(true);
 }
 

@@ -83,7 +83,7 @@ LoadResult LoadGameFromBytes(Game& game, std::string_view bytes, const std::file
     game.frontend.EventLogChanged();
     game.frontend.FoodFiguresChanged();
     // A loaded hotel ends a running tutorial; the manager goes with it, whatever he was saying.
-    if (game.tutorialStep != 0 && game.hooks.tutorial)
+    if (game.tutorialStep != 0)
         game.hooks.tutorial->End(game);
     else
         game.frontend.CloseManager();

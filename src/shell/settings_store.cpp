@@ -84,7 +84,7 @@ std::string FloatText(float value) {
 }
 
 void LoadRow(const SettingRow& row, Settings& s, SettingsReader& in, bool slow) {
-    const int fallback = ProcessorValue(row.loadDefault, slow, 1);
+    const int fallback = LoadDefault(row, slow);
     switch (row.kind) {
     case SettingKind::Int16:
         s.*row.int16 = in.Int(row.section, row.key, static_cast<int16_t>(fallback));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -47,8 +48,8 @@ TEST(EventLog, NewHotelStartsWithTheWelcomeBlock) {
 }
 
 TEST(StartupLog, WritesEveryLineToStartLog) {
-    const auto folder = std::filesystem::temp_directory_path() / "velmora-startlog-test";
-    std::filesystem::create_directories(folder);
+    const testing::ScratchFolder scratch("velmora-startlog-test-");
+    const auto& folder = scratch.path();
     std::ofstream(folder / "start.log") << "old run\n";
     StartupLog log;
     std::vector<std::string> window;
@@ -61,7 +62,6 @@ TEST(StartupLog, WritesEveryLineToStartLog) {
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, "Einstellungen laden...\nVelmora wurde erfolgreich geladen.\n");
     EXPECT_EQ(window.size(), 2u);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

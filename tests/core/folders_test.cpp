@@ -1,4 +1,5 @@
 #include "core/folders.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,29 +37,26 @@ TEST(Folders, DataFolderChoice) {
 
 TEST(Folders, TheProgramFolderIsBesideTheProgramOrInstalled) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "velmora folders test";
-    fs::remove_all(root);
+    const testing::ScratchFolder scratch("velmora folders test ");
+    const fs::path root = scratch.path();
     fs::create_directories(root / "build" / "bin" / "Data");
     fs::create_directories(root / "usr" / "bin");
     fs::create_directories(root / "usr" / "share" / "velmora" / "Data");
     EXPECT_EQ(ProgramFolderFor(root / "build" / "bin"), root / "build" / "bin");
     EXPECT_EQ(ProgramFolderFor(root / "usr" / "bin"), root / "usr" / "share" / "velmora");
     EXPECT_EQ(ProgramFolderFor(root / "elsewhere"), root / "elsewhere");
-    fs::remove_all(root);
 }
 
 TEST(Folders, FoldersThatCannotBeMadeAreReported) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "velmora-folders-blocked";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const testing::ScratchFolder scratch("velmora-folders-blocked-");
+    const fs::path root = scratch.path();
     std::ofstream(root / "portable-settings") << "a file where the folder should be";
     const Folders folders = ChooseFolders(root, "", "", ParseCommandLineWords("portable"));
     const auto failure = CreateFolders(folders);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->folder, root / "portable-settings");
     EXPECT_FALSE(CreateFolders(ChooseFolders(root, root / "home", "", {})).has_value());
-    fs::remove_all(root);
 }
 
 } // namespace

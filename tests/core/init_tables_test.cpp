@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -32,14 +33,14 @@ TEST(InitTables, CalendarRampAndClockHands) {
 
 TEST(InitTables, StaffNamesStopAtTheFirstEmptyLine) {
     testing::TestGame t;
-    const auto folder = std::filesystem::temp_directory_path() / "velmora-names-test";
+    const testing::ScratchFolder scratch("velmora-names-test-");
+    const auto& folder = scratch.path();
     std::filesystem::create_directories(folder / "Data");
     std::ofstream(folder / "Data" / "names.cfg", std::ios::binary) << "Anna\r\nJ\xfcrgen\r\n\r\nNot read\r\n";
     t.game.folders.programFolder = folder;
     InitTables(t.game);
     EXPECT_EQ(t.game.tables.staffNames, (std::vector<std::string>{"", "Anna", "Jürgen"}));
     EXPECT_TRUE(t.game.tables.hiredStaff.empty());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(InitTables, DecorationsKeepTheirDistance) {

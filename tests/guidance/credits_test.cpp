@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/scratch_folder.h"
 #include "shell/startup_sequence.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {

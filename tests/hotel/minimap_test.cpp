@@ -15,6 +15,7 @@
 #include "base/message_style.h"
 #include "core/minimap_palette.h"
 #include "hotel/room_locks.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -426,7 +427,8 @@ TEST(MinimapBitmap, KnownHotelMatchesTheStoredPicture) {
 
     // An ordinary image tool reads it, where one is installed.
     if (std::system("command -v identify >/dev/null 2>&1") == 0) {
-        const auto file = std::filesystem::temp_directory_path() / "velmora-known-hotel.bmp";
+        const testing::ScratchFolder scratch("velmora-known-hotel-");
+        const auto file = scratch / "known-hotel.bmp";
         std::ofstream(file, std::ios::binary) << bytes;
         const std::string command = "identify -format '%w x %h' '" + file.string() + "' > '" + file.string() + ".txt'";
         ASSERT_EQ(std::system(command.c_str()), 0);

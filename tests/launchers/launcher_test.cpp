@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "shell/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 

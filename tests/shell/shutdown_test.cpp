@@ -22,7 +22,7 @@
 #include "persistence/savegame_paths.h"
 #include "shell/error_report.h"
 #include "shell/game_ini.h"
-#include "shell/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {

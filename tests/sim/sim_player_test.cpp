@@ -13,6 +13,7 @@
 #include "graphics/scene_layout.h"
 #include "hotel/room_locks.h"
 #include "sim/sim_script.h"
+#include "support/scratch_folder.h"
 
 namespace velmora::sim {
 namespace {
@@ -83,8 +84,8 @@ TEST(SimPlayer, InfoOpensOnlyWhereAClickWould) {
 }
 
 TEST(SimPlayer, LockingEndsLikeTheMinimapsDragAndWritesItsPictureIntoTheUserFolder) {
-    const fs::path user = fs::temp_directory_path() / "velmora_sim_player_user";
-    fs::remove_all(user);
+    const testing::ScratchFolder scratch("velmora_sim_player_user_");
+    const fs::path user = scratch.path();
     Options options = Founding();
     options.userDir = user;
     Player player(options);
@@ -96,7 +97,6 @@ TEST(SimPlayer, LockingEndsLikeTheMinimapsDragAndWritesItsPictureIntoTheUserFold
     EXPECT_EQ(grid.lockedGrid(1, 2), kLock);
     EXPECT_EQ(grid.lockedGrid(3, 6), kLock) << "the minimap's picture locks every site";
     EXPECT_TRUE(fs::exists(user / "minimap.bmp"));
-    fs::remove_all(user);
 
     Options quiet = Founding();
     Player withoutFolder(quiet);
@@ -128,9 +128,9 @@ class SimPlayerMinimapTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SimPlayerMinimapTest, ThePictureHasTheGamesColours) {
     const bool smallMap = GetParam();
-    const fs::path user = fs::temp_directory_path() / "velmora_sim_player_palette";
-    fs::remove_all(user);
-    fs::create_directories(user);
+    // Both parameters may run at the same time, so each has a folder of its own.
+    const testing::ScratchFolder scratch("velmora_sim_player_palette_");
+    const fs::path user = scratch.path();
     if (!smallMap) std::ofstream(user / "settings.ini") << "[Velmora]\r\nSmallMap=0\r\n";
     Options options = Founding();
     options.userDir = user;
@@ -146,7 +146,6 @@ TEST_P(SimPlayerMinimapTest, ThePictureHasTheGamesColours) {
     EXPECT_EQ(PaletteEntry(bitmap, kClassGround), (Rgb{120, 50, 20}));
     EXPECT_EQ(PixelOf(bitmap, {1, 2}), kClassFreeRoom + kModLocked);
     EXPECT_EQ(PaletteEntry(bitmap, kClassFreeRoom + kModLocked), (Rgb{0, 128, 0}));
-    fs::remove_all(user);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallMapOnAndOff, SimPlayerMinimapTest, ::testing::Bool());

@@ -16,6 +16,7 @@
 #include "base/message_style.h"
 #include "business/speed.h"
 #include "support/qt_test_support.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 
 namespace velmora {
@@ -260,14 +261,12 @@ TEST_F(LogWindowTest, F1OpensTheReadme) {
 }
 
 TEST_F(LogWindowTest, MissingPicturesAreLoggedAndTheWindowStillWorks) {
-    const auto folder = std::filesystem::temp_directory_path() / "velmora-log-window-test";
-    std::filesystem::create_directories(folder);
-    game.folders.programFolder = folder;
+    const testing::ScratchFolder folder("velmora-log-window-test-");
+    game.folders.programFolder = folder.path();
     std::vector<std::string> lines;
     game.startupLog.SetWindowSink([&](const std::string& line) { lines.push_back(line); });
     AddLogEntryStamped(game, "Kiosk wurde gebaut.", "05.03.2024 11:02", 7, 3, 12);
     Open();
-    std::filesystem::remove_all(folder);
     EXPECT_NE(std::ranges::find(lines, "error in frmLogWindow: 0: Das Bild \"logs/7.gif\" fehlt."), lines.end());
     EXPECT_EQ(List()->model()->rowCount(), 1);
     EXPECT_FALSE(HasPicture(0));

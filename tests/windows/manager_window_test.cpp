@@ -21,6 +21,7 @@
 #include "day/tick.h"
 #include "guidance/tutorial.h"
 #include "shell/startup_sequence.h"
+#include "support/scratch_folder.h"
 #include "support/test_game.h"
 #include "windows/mini_button_widget.h"
 #include "windows/window_support_qt.h"
@@ -209,7 +210,8 @@ TEST_F(ManagerWindowTest, TheOutlineShapesTheWindow) {
 }
 
 TEST_F(ManagerWindowTest, ABrokenOutlineLeavesThePlainRectangleAndIsLogged) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmora-manager-outline";
+    const testing::ScratchFolder scratch("velmora-manager-outline-");
+    const std::filesystem::path folder = scratch.path();
     std::filesystem::create_directories(folder / "Data");
     std::ofstream(folder / "Data" / "region1.gdi", std::ios::binary) << std::string("\x20\0\0\0\x02\0\0\0", 8);
     TestGame broken;
@@ -222,7 +224,6 @@ TEST_F(ManagerWindowTest, ABrokenOutlineLeavesThePlainRectangleAndIsLogged) {
         EXPECT_TRUE(window.mask().isEmpty());
         EXPECT_TRUE(window.isVisible());
     }
-    std::filesystem::remove_all(folder);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "error in frmManager: 0: Die Fensterform \"region1.gdi\" ist nicht verwendbar: Die "
                         "Regionsdaten sind zu kurz (8 Bytes)."),

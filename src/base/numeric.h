@@ -10,7 +10,13 @@ namespace velmora {
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the game's default rounding. It is
 // the processor's own rounding (the game never changes the rounding mode); infinities and NaN stay.
 inline double RoundHalfEven(double value) {
-    return std::nearbyint(value);
+    // From 2^52 on every double is whole; below it, adding and taking away 2^52 leaves the nearest whole
+    // number in the processor's rounding. The same result as std::nearbyint, which is a library call on
+    // processors without SSE4.1, and the check-in rounds several times for every guest.
+    constexpr double kWhole = 0x1p52;
+    if (!(std::fabs(value) < kWhole)) return value; // whole already, infinite or NaN
+    const double rounded = value >= 0 ? (value + kWhole) - kWhole : (value - kWhole) + kWhole;
+    return std::copysign(rounded, value); // -0.4 rounds to -0, as nearbyint does
 }
 
 // Integer part toward minus infinity (-0.5 -> -1).

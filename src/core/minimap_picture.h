@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/hotel_grid.h"
 #include "core/minimap_palette.h"
@@ -24,9 +25,20 @@ struct MinimapPicture {
     int guestRooms = 0;
     int unattractive = 0;
 
-    uint8_t At(int floor, int column) const {
-        return pixels[static_cast<std::size_t>((floor - kMinFloor) * kMinimapWidth + column - 1)];
+    uint8_t At(int floor, int column) const { return pixels[IndexOf(floor, column)]; }
+    uint8_t& At(int floor, int column) { return pixels[IndexOf(floor, column)]; }
+    static std::size_t IndexOf(int floor, int column) {
+        return static_cast<std::size_t>((floor - kMinFloor) * kMinimapWidth + column - 1);
     }
+};
+
+// What the last picture was built from, so that the next one looks up room types only after a room changed:
+// the cells of columns 1..100 in the grid's order (a column's floors one after the other).
+struct MinimapRooms {
+    std::vector<int32_t> codes;     // the rooms the figures below belong to; empty before the first picture
+    std::vector<uint8_t> classes;   // each cell's base class while free
+    std::vector<uint8_t> lockShade; // what a lock adds to the cell: kModLocked, or 0 for ground and air
+    std::vector<int> sites;         // the construction sites among them, by grid cell
 };
 
 // What the game keeps of the minimap: the last picture for the small map's texture, and what the minimap
@@ -34,6 +46,7 @@ struct MinimapPicture {
 struct Minimap {
     MinimapPalette palette{};
     MinimapPicture picture;           // the last render, for the texture
+    MinimapRooms rooms;               // what it was rendered from
     uint32_t pictureRevision = 0;     // raised by every render: reload the texture
     bool written = false;             // the last render reached "minimap.bmp"
     std::string statisticsText;       // lblAttrak, from the last window render

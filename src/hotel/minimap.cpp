@@ -28,43 +28,93 @@ void Put32(std::string& out, uint32_t value) {
     Put16(out, value >> 16);
 }
 
-// A locked cell shows darker, except untouched ground and empty air, which nobody can use anyway.
-uint8_t CellClass(const HotelGrid& grid, int floor, int column) {
-    const int code = grid.roomGrid(floor, column);
-    uint8_t value = MinimapBaseClass(code, grid.occupiedGrid(floor, column) != 0);
-    if (grid.lockedGrid(floor, column) != 0 && code != kUntouchedGround && code != kEmptyAir) value += kModLocked;
-    return value;
-}
-
 int FloorDiv4(int value) {
     return Int32Part(value / static_cast<double>(kMinimapScale));
 }
 
 } // namespace
 
-MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes) {
-    const AmenityMarks::Mask radius = AmenityMarks::MaskOf(radiusCodes);
+namespace {
+
+// The cells the picture shows, columns 1..100, lie one after the other in the grid.
+constexpr int kFirstShownCell = (1 - kMinColumn) * kFloorCount;
+constexpr int kShownCells = kMinimapWidth * kFloorCount;
+static_assert(kFirstShownCell + kShownCells == kCellCount);
+
+// Works out what every room shows, for a grid whose rooms changed since the last picture.
+void LearnRooms(const HotelGrid& grid, MinimapRooms& rooms) {
+    const int32_t* codes = grid.roomGrid.Cells().data() + kFirstShownCell;
+    rooms.codes.assign(codes, codes + kShownCells);
+    rooms.classes.resize(kShownCells);
+    rooms.lockShade.resize(kShownCells);
+    rooms.sites.clear();
+    for (int i = 0; i < kShownCells; ++i) {
+        const int code = codes[i];
+        rooms.classes[i] = MinimapBaseClass(code, false);
+        // A locked cell shows darker, except untouched ground and empty air, which nobody can use anyway.
+        rooms.lockShade[i] = code != kUntouchedGround && code != kEmptyAir ? kModLocked : 0;
+        if (code == kConstructionSite) rooms.sites.push_back(kFirstShownCell + i);
+    }
+}
+
+} // namespace
+
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool smallMapOnly, bool mark,
+                                   std::string_view radiusCodes) {
+    // The small map is redrawn after every check-in and check-out: comparing the rooms with the last picture's
+    // is much quicker than looking up a room type for every cell.
+    const int32_t* codes = grid.roomGrid.Cells().data() + kFirstShownCell;
+    if (rooms.codes.size() != static_cast<std::size_t>(kShownCells) ||
+        !std::equal(rooms.codes.begin(), rooms.codes.end(), codes))
+        LearnRooms(grid, rooms);
+    auto& locked = grid.lockedGrid.Cells();
+    // Guests and visitors must keep out of a site until it is finished.
+    for (const int site : rooms.sites)
+        locked[site] = kLock;
+
+    // In the grid's order first, where the loop works on many cells at once, then turned into the picture's
+    // rows (a floor's columns side by side).
+    std::array<uint8_t, kShownCells> shown;
+    const int16_t* taken = grid.occupiedGrid.Cells().data() + kFirstShownCell;
+    const int16_t* lock = locked.data() + kFirstShownCell;
+    const uint8_t* classes = rooms.classes.data();
+    const uint8_t* shade = rooms.lockShade.data();
+    for (int i = 0; i < kShownCells; ++i) {
+        // Without a branch: which rooms are taken or locked follows no pattern.
+        const uint8_t base = classes[i];
+        const auto occupiedRoom = static_cast<uint8_t>((base == kClassFreeRoom) & (taken[i] != 0));
+        const auto darker = static_cast<uint8_t>(shade[i] & -static_cast<uint8_t>(lock[i] != 0));
+        shown[i] = static_cast<uint8_t>(base + occupiedRoom + darker);
+    }
+    static_assert(kClassOccupiedRoom == kClassFreeRoom + 1);
     MinimapPicture picture;
-    std::size_t next = 0;
-    for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
-        for (int column = 1; column <= kMinimapWidth; ++column) {
-            // Guests and visitors must keep out of a site until it is finished.
-            if (grid.roomGrid(floor, column) == kConstructionSite) grid.lockedGrid(floor, column) = kLock;
-            uint8_t value = CellClass(grid, floor, column);
-            if (!smallMapOnly && IsGuestRoomCode(grid.roomGrid(floor, column))) {
-                ++picture.guestRooms;
-                const AmenityMarks& amenities = grid.amenityGrid(floor, column);
-                if (amenities.Empty()) {
-                    ++picture.unattractive;
-                    if (mark) value += kModUnattractive;
-                } else if (amenities.HasAny(radius)) {
-                    value += kModInRadius;
-                }
+    for (int column = 1; column <= kMinimapWidth; ++column)
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
+            picture.At(floor, column) = shown[(column - 1) * kFloorCount + (floor - kMinFloor)];
+    if (smallMapOnly) return picture;
+
+    // The window's overlays and figures, for the guest rooms.
+    const AmenityMarks::Mask radius = AmenityMarks::MaskOf(radiusCodes);
+    for (int column = 1; column <= kMinimapWidth; ++column) {
+        for (int floor = kMinFloor; floor <= kMaxFloor; ++floor) {
+            const int cell = CellIndex(floor, column);
+            if (!IsGuestRoomCode(grid.roomGrid.Cells()[cell])) continue;
+            ++picture.guestRooms;
+            const AmenityMarks& amenities = grid.amenityGrid.Cells()[cell];
+            if (amenities.Empty()) {
+                ++picture.unattractive;
+                if (mark) picture.At(floor, column) += kModUnattractive;
+            } else if (amenities.HasAny(radius)) {
+                picture.At(floor, column) += kModInRadius;
             }
-            picture.pixels[next++] = value;
         }
     }
     return picture;
+}
+
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes) {
+    MinimapRooms rooms;
+    return BuildMinimapPicture(grid, rooms, smallMapOnly, mark, radiusCodes);
 }
 
 std::string MinimapStatisticsText(const MinimapPicture& picture) {
@@ -110,7 +160,7 @@ fs::path MinimapFile(const Folders& folders) {
 void RenderMinimapInto(Game& game, Minimap& minimap, bool smallMapOnly) {
     const bool mark = !smallMapOnly && minimap.markUnattractive;
     const std::string_view radius = smallMapOnly ? std::string_view() : std::string_view(minimap.radiusCodes);
-    minimap.picture = BuildMinimapPicture(game.grid, smallMapOnly, mark, radius);
+    minimap.picture = BuildMinimapPicture(game.grid, minimap.rooms, smallMapOnly, mark, radius);
     // Renamed over the old picture, so the texture loader never reads half a picture. It is rewritten after
     // every grid change and deleted at shutdown, so it is not worth a flush to the disk. A game without a data
     // folder (the simulator without one) writes nothing.

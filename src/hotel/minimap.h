@@ -19,6 +19,9 @@ struct Folders;
 // The picture; sets the lock on every construction site. The overlays (mark, radiusCodes: room codes as
 // characters) and the room statistics apply only when the window renders (smallMapOnly false).
 MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes);
+// The same, keeping in `rooms` what the next picture of this grid can reuse.
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool smallMapOnly, bool mark,
+                                   std::string_view radiusCodes);
 // "{p}% deiner Zimmer sind unattraktiv." or "Keine bewohnbaren Zimmer gebaut".
 std::string MinimapStatisticsText(const MinimapPicture& picture);
 // The bytes of "minimap.bmp": an 8-bit Windows bitmap of exactly kMinimapFileSize bytes.

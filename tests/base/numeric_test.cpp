@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace velmora {
 namespace {
 
@@ -21,6 +27,36 @@ TEST(Numeric, RoundsHalvesToEven) {
                          {50.4, 50},
                          {-19 / 32.0 + 15, 14}})
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+// Bit for bit what the library's rounding gives, signs of zero, the edge at 2^52, infinities and NaN included.
+TEST(Numeric, RoundingIsTheLibrarysToTheLastBit) {
+    const auto bits = [](double value) { return std::bit_cast<uint64_t>(value); };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.49999999999999994,
+                                  -0.49999999999999994,
+                                  0x1p52 - 0.5,
+                                  -(0x1p52 - 0.5),
+                                  0x1p52 - 1.5,
+                                  0x1p52,
+                                  0x1p52 + 1,
+                                  0x1p53 + 2,
+                                  -0x1p60,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 draw(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::ldexp(1.0, static_cast<int>(draw() % 64) - 8);
+        values.push_back((static_cast<double>(draw() >> 11) * 0x1p-53 - 0.5) * scale);
+        values.push_back(std::floor(values.back()) + 0.5); // exact halves
+    }
+    for (const double value : values)
+        EXPECT_EQ(bits(RoundHalfEven(value)), bits(std::nearbyint(value))) << std::hexfloat << value;
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
 TEST(Numeric, IntegerPartGoesDownTruncationGoesToZero) {

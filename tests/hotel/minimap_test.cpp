@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -172,6 +173,44 @@ TEST_F(MinimapTest, OverlaysAndStatisticsBelongToTheWindowOnly) {
     EXPECT_EQ(small.At(0, 1), kClassFreeRoom);
     EXPECT_EQ(small.At(0, 5), kClassFreeRoom);
     EXPECT_EQ(small.guestRooms, 0);
+}
+
+// The small map reuses what it learnt of the rooms for the last picture; whatever changed in between (rooms
+// built or torn down, guests, locks, codes no room type has), the picture and the locks are those of a picture
+// built afresh.
+TEST(MinimapRoomsTest, APictureFromTheLastOnesRoomsIsThePictureBuiltAfresh) {
+    std::mt19937 draw(11);
+    const int codes[] = {kUntouchedGround, kEmptyAir,  kKitchen,   kSingleRoom,       kDoubleRoom, kSuite, kCinema,
+                         kCarPark,         kColdStore, kEmptyRoom, kConstructionSite, 999,         -50};
+    auto grid = std::make_unique<HotelGrid>();
+    const auto anyCell = [&] {
+        return Cell{static_cast<int>(draw() % kFloorCount) + kMinFloor,
+                    static_cast<int>(draw() % kColumnCount) + kMinColumn};
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const Cell cell = anyCell();
+        grid->roomGrid(cell.floor, cell.column) = codes[draw() % std::size(codes)];
+    }
+    MinimapRooms rooms;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const int changes = round % 4 == 0 ? 30 : 400;
+        for (int i = 0; i < changes; ++i) {
+            const Cell cell = anyCell();
+            if (round % 4 == 0) grid->roomGrid(cell.floor, cell.column) = codes[draw() % std::size(codes)];
+            grid->occupiedGrid(cell.floor, cell.column) = static_cast<int16_t>(draw() % 3);
+            grid->lockedGrid(cell.floor, cell.column) = draw() % 3 == 0 ? kLock : kUnlock;
+            grid->amenityGrid(cell.floor, cell.column) = AmenityMarks::FromText(draw() % 2 ? kCinemaCode : "");
+        }
+        const bool smallMapOnly = round % 3 != 0;
+        auto fresh = std::make_unique<HotelGrid>(*grid);
+        const MinimapPicture reused = BuildMinimapPicture(*grid, rooms, smallMapOnly, true, kCinemaCode);
+        const MinimapPicture afresh = BuildMinimapPicture(*fresh, smallMapOnly, true, kCinemaCode);
+        ASSERT_EQ(reused.pixels, afresh.pixels);
+        EXPECT_EQ(reused.guestRooms, afresh.guestRooms);
+        EXPECT_EQ(reused.unattractive, afresh.unattractive);
+        ASSERT_EQ(grid->lockedGrid.Cells(), fresh->lockedGrid.Cells());
+    }
 }
 
 TEST(MinimapStatistics, TheShareIsCutToWholePercent) {

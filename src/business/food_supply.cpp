@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "business/mishaps.h"
 #include "business/speed.h"
@@ -48,24 +49,20 @@ std::array<int, 6> MealPortions(int month, int hour, int minute) {
     return portions;
 }
 
-// The room types whose guests eat, and how many eat in one room.
-struct EatingRoom {
-    int32_t code = 0;
-    int32_t eaters = 0;
-};
-constexpr std::size_t kEatingRoomTypes = [] {
-    std::size_t count = 0;
-    for (int code = -1; code <= 255; ++code)
-        count += RoomTypeOf(code).eaters > 0;
-    return count;
-}();
-constexpr std::array<EatingRoom, kEatingRoomTypes> kEatingRooms = [] {
-    std::array<EatingRoom, kEatingRoomTypes> rooms{};
-    std::size_t next = 0;
-    for (int code = -1; code <= 255; ++code)
-        if (RoomTypeOf(code).eaters > 0) rooms[next++] = {code, RoomTypeOf(code).eaters};
-    return rooms;
-}();
+// The eaters of every cell's room, looked up again only when rooms changed (with the grid's revision).
+const std::vector<uint8_t>& EatersByCell(Game& game) {
+    MealCache& cache = game.meals;
+    const HotelGrid& grid = game.grid;
+    if (!cache.valid || cache.revision != grid.revision) {
+        cache.eaters.resize(kCellCount);
+        const auto& codes = grid.roomGrid.Cells();
+        for (int index = 0; index < kCellCount; ++index)
+            cache.eaters[index] = static_cast<uint8_t>(RoomTypeOf(codes[index]).eaters);
+        cache.revision = grid.revision;
+        cache.valid = true;
+    }
+    return cache.eaters;
+}
 
 } // namespace
 
@@ -104,21 +101,13 @@ void ServeMeals(Game& game) {
     const std::array<int, 6> portions = MealPortions(s.gameMonth, s.gameHour, s.gameMinute);
     if (std::all_of(portions.begin(), portions.end(), [](int p) { return p == 0; })) return;
 
-    // Only the number of eaters counts, so the cells are read in the order they are stored. Two per cell at
-    // most: the sum fits 32 bits.
+    // Only the number of eaters counts, so the cells are read in the order they are stored, many at once. Two
+    // per cell at most: the sum fits 32 bits.
     int32_t eaters = 0;
-    const HotelGrid& grid = game.grid;
-    const auto& occupied = grid.occupiedGrid.Cells();
-    const auto& codes = grid.roomGrid.Cells();
-    // Compared with each room type that feeds guests rather than looked up, so the loop runs on many cells
-    // at once.
-    for (int index = CellIndex(kMinFloor, 1); index < kCellCount; ++index) {
-        const int32_t code = codes[index];
-        int32_t eatersHere = 0;
-        for (const EatingRoom& room : kEatingRooms)
-            eatersHere += code == room.code ? room.eaters : 0;
-        eaters += occupied[index] >= 1 ? eatersHere : 0;
-    }
+    const auto& occupied = game.grid.occupiedGrid.Cells();
+    const uint8_t* eatersHere = EatersByCell(game).data();
+    for (int index = CellIndex(kMinFloor, 1); index < kCellCount; ++index)
+        eaters += eatersHere[index] * static_cast<int32_t>(occupied[index] >= 1);
     std::array<int64_t, 6> eaten{};
     for (int slot : kFoodSlotOfRow)
         eaten[slot] = portions[slot] * eaters;

@@ -2,6 +2,7 @@
 // costs, and how many guests a day brings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,12 +19,10 @@ struct RoomOffer {
 };
 
 struct GuestType {
-    AmenityMarks::Mask wishes; // the leisure rooms whose radius must reach the room
-    int nightsBase;            // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
-    RoomOffer first;           // r < 0.5
-    RoomOffer second;          // otherwise
-    int firstSuiteNights = 0;
-    int secondSuiteNights = 0;
+    AmenityMarks::Mask wishes;        // the leisure rooms whose radius must reach the room
+    int nightsBase;                   // 1: 1..7 nights, 7: 7..13 nights, 0: a suite with fixed stays
+    std::array<RoomOffer, 2> offers;  // the first room when r < 0.5, else the second
+    std::array<int, 2> suiteNights{}; // a suite's stay in either
 };
 
 // Types 1..16; other numbers give type 1.

@@ -43,6 +43,13 @@ struct RoomCensusCache {
     std::array<int32_t, 13> open{}; // neither locked nor under construction
 };
 
+// How many guests of each cell eat when it is taken, read from the room types at the grid revision below.
+struct MealCache {
+    bool valid = false;
+    uint32_t revision = 0;
+    std::vector<uint8_t> eaters; // by cell
+};
+
 class Game {
 public:
     explicit Game(Ports ports)
@@ -67,6 +74,7 @@ public:
     BuildMode build;
     Minimap minimap;
     RoomCensusCache census;
+    MealCache meals;
     CheckInIndex checkInIndex;
     std::vector<BuildMenuEntry> buildMenu;
     // Which of the game's windows the player uses, and which close because he turned away.

@@ -27,34 +27,35 @@ constexpr AmenityMarks::Mask Wish(std::initializer_list<int> codes) {
     return mask;
 }
 
-RoomOffer Offer(int32_t code) {
+constexpr RoomOffer Offer(int32_t code) {
     return {code, static_cast<double>(RoomTypeOf(code).nightlyPrice)};
 }
+
+constexpr RoomOffer kDoubleOffer = Offer(kDoubleRoom), kSingleOffer = Offer(kSingleRoom);
+constexpr RoomOffer kLuxuryDoubleOffer = Offer(kLuxuryDouble), kLuxurySingleOffer = Offer(kLuxurySingle);
+constexpr GuestType kTypes[17] = {
+    {},
+    {0, 1, {kDoubleOffer, kSingleOffer}},
+    {Wish({kKiosk}), 1, {kDoubleOffer, kSingleOffer}},
+    {0, 1, {kDoubleOffer, kSingleOffer}},
+    {Wish({kLounge}), 1, {kDoubleOffer, kSingleOffer}},
+    {Wish({kKiosk}), 1, {kDoubleOffer, kSingleOffer}},
+    {0, 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kLounge}), 1, {kDoubleOffer, kSingleOffer}},
+    {Wish({kLounge}), 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kCasino}), 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kCasino, kKiosk}), 1, {kDoubleOffer, kSingleOffer}},
+    {Wish({kCasino}), 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kSportsHall}), 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kSportsHall}), 0, {{{kSuite, 800000}, {kSuite, 150000}}}, {180, 30}},
+    {Wish({kPool, kCinema}), 0, {{{kSuite, 800000}, {kSuite, 150000}}}, {180, 30}},
+    {Wish({kPool}), 7, {kLuxuryDoubleOffer, kLuxurySingleOffer}},
+    {Wish({kSportsHall, kCinema}), 0, {{{kSuite, 1000000}, {kSuite, 200000}}}, {180, 30}},
+};
 
 } // namespace
 
 const GuestType& GuestTypeOf(int w) {
-    static const RoomOffer normalDouble = Offer(kDoubleRoom), normalSingle = Offer(kSingleRoom);
-    static const RoomOffer luxuryDouble = Offer(kLuxuryDouble), luxurySingle = Offer(kLuxurySingle);
-    static const GuestType kTypes[17] = {
-        {},
-        {0, 1, normalDouble, normalSingle},
-        {Wish({kKiosk}), 1, normalDouble, normalSingle},
-        {0, 1, normalDouble, normalSingle},
-        {Wish({kLounge}), 1, normalDouble, normalSingle},
-        {Wish({kKiosk}), 1, normalDouble, normalSingle},
-        {0, 7, luxuryDouble, luxurySingle},
-        {Wish({kLounge}), 1, normalDouble, normalSingle},
-        {Wish({kLounge}), 7, luxuryDouble, luxurySingle},
-        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
-        {Wish({kCasino, kKiosk}), 1, normalDouble, normalSingle},
-        {Wish({kCasino}), 7, luxuryDouble, luxurySingle},
-        {Wish({kSportsHall}), 7, luxuryDouble, luxurySingle},
-        {Wish({kSportsHall}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
-        {Wish({kPool, kCinema}), 0, {kSuite, 800000}, {kSuite, 150000}, 180, 30},
-        {Wish({kPool}), 7, luxuryDouble, luxurySingle},
-        {Wish({kSportsHall, kCinema}), 0, {kSuite, 1000000}, {kSuite, 200000}, 180, 30},
-    };
     return kTypes[(w >= 1 && w <= 16) ? w : 1];
 }
 
@@ -135,13 +136,12 @@ int16_t DailyArrivals(Game& game, const RoomCensus& c) {
 }
 
 int16_t DrawNights(Game& game, const GuestType& type) {
-    if (type.nightsBase == 1) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 1);
-    if (type.nightsBase == 7) return static_cast<int16_t>(std::floor(7 * game.random.Next()) + 7);
-    return 0;
+    if (type.nightsBase != 1 && type.nightsBase != 7) return 0;
+    return static_cast<int16_t>(std::floor(7 * game.random.Next()) + type.nightsBase);
 }
 
 double StayPrice(const GuestType& type, bool firstRoom, int16_t nights, int16_t stars) {
-    const RoomOffer& offer = firstRoom ? type.first : type.second;
+    const RoomOffer& offer = type.offers[firstRoom ? 0 : 1];
     if (type.nightsBase == 0) return offer.perNight; // a suite's whole stay
     // Nights times the price per night is formed as a 16-bit number first.
     const int stayFactor = std::max(1, stars / 2);
@@ -202,10 +202,9 @@ void CheckInGuests(Game& game) {
         const GuestType& type = GuestTypeOf(w);
         const int16_t nights = DrawNights(game, type);
         const bool firstRoom = game.random.Next() < 0.5;
-        const RoomOffer& offer = firstRoom ? type.first : type.second;
-        const int16_t stay = type.nightsBase == 0
-                                 ? static_cast<int16_t>(firstRoom ? type.firstSuiteNights : type.secondSuiteNights)
-                                 : nights;
+        const int pick = firstRoom ? 0 : 1;
+        const RoomOffer& offer = type.offers[pick];
+        const int16_t stay = type.nightsBase == 0 ? static_cast<int16_t>(type.suiteNights[pick]) : nights;
         const double price = StayPrice(type, firstRoom, stay, s.stars);
         const CheckInResult result =
             rooms.TryCheckIn(game, offer.code, stay, s.guestCount[offer.code - kSingleRoom], type.wishes);

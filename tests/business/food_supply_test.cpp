@@ -57,6 +57,21 @@ TEST_F(FoodSupplyTest, MealsTakeTheSeasonsPortions) {
     EXPECT_EQ(s.mishapCount, 0);
 }
 
+// Who eats is read from the rooms as they are at the meal: a room changed after the last meal counts as it is now.
+TEST_F(FoodSupplyTest, ARoomChangedBetweenMealsEatsAsItIsNow) {
+    HouseGuests();
+    s.gameMonth = 1;
+    t.SetTime(12, 0);
+    ServeMeals(t.game);
+    EXPECT_EQ(EatenBySlot()[2], 3) << "a single and a double room";
+    t.game.grid.SetRoomCode(5, 20, kDoubleRoom);
+    t.game.grid.SetRoomCode(5, 21, kKiosk);
+    for (int slot : kFoodSlotOfRow)
+        s.foodStock[slot] = 1000;
+    ServeMeals(t.game);
+    EXPECT_EQ(EatenBySlot()[2], 2) << "the double room only";
+}
+
 TEST_F(FoodSupplyTest, AnEmptyKindPausesCountsAMishapAndOpensTheOrderWindow) {
     struct Case {
         int hour;

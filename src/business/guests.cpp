@@ -1,5 +1,7 @@
 #include "business/guests.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,20 +38,35 @@ void CheckOutGuests(Game& game) {
     game.frontend.SetStatusText("Die Gäste ziehen aus...");
     s.suppressCatchUp = -1;
     HotelGrid& grid = game.grid;
-    bool someoneLeft = false;
-    // Every room counts down on its own, so the cells are read in the order they are stored.
-    ForEachPlotCell([&](int floor, int column) {
-        const int index = CellIndex(floor, column);
-        int16_t& nights = grid.nightsGrid.Cells()[index];
-        if (nights < 1) return;
-        if (--nights != 0) return;
-        int16_t& occupied = grid.occupiedGrid.Cells()[index];
-        if (occupied == 2 && s.carsParked > 0) --s.carsParked;
-        occupied = 0;
-        const int code = grid.roomGrid.Cells()[index];
-        if (IsGuestRoomCode(code) && s.guestCount[code - kSingleRoom] > 0) --s.guestCount[code - kSingleRoom];
-        someoneLeft = true;
-    });
+    // Every room counts down on its own and the leavers are only counted, so the cells are read in the order
+    // they are stored, many at once, without a branch on who leaves.
+    auto& nightsLeft = grid.nightsGrid.Cells();
+    auto& occupied = grid.occupiedGrid.Cells();
+    const auto& codes = grid.roomGrid.Cells();
+    int32_t leavers = 0, carsLeaving = 0;
+    std::array<int32_t, 5> leaversByRoom{}; // by guest-room code, from kSingleRoom
+    for (int index = CellIndex(kMinFloor, 1); index < kCellCount; ++index) {
+        const int16_t nights = nightsLeft[index];
+        const int32_t leaves = nights == 1;
+        nightsLeft[index] = static_cast<int16_t>(nights - static_cast<int16_t>(nights >= 1));
+        const int16_t taken = occupied[index];
+        carsLeaving += leaves & static_cast<int32_t>(taken == 2);
+        occupied[index] = static_cast<int16_t>(taken * (1 - leaves));
+        const int32_t code = codes[index];
+#pragma GCC unroll 5
+        for (int room = 0; room < 5; ++room)
+            leaversByRoom[room] += leaves & static_cast<int32_t>(code == kSingleRoom + room);
+        leavers += leaves;
+    }
+    static_assert(kSuite == kSingleRoom + 4);
+    // One at a time, a count above zero goes down to zero at the lowest; one at or below zero stays.
+    const auto countDown = [](int32_t& count, int32_t by) {
+        if (count > 0) count = std::max(0, count - by);
+    };
+    countDown(s.carsParked, carsLeaving);
+    for (int room = 0; room < 5; ++room)
+        countDown(s.guestCount[room], leaversByRoom[room]);
+    const bool someoneLeft = leavers > 0;
     if (someoneLeft) {
         AddLogEntry(game, "Die Gäste ziehen aus... ", kLogGuestsOut, 0, 2);
         game.frontend.RenderScene(true);

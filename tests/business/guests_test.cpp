@@ -68,6 +68,34 @@ TEST(Guests, CheckOutFreesRoomsWhoseNightsRanOutAndMovesTheClock) {
     EXPECT_EQ(t.game.eventLog.Entries().back().text, "Die Gäste ziehen aus... ");
 }
 
+// Three guests leave single rooms, two of them by car, and one leaves a kiosk cell (an odd savegame): every
+// count goes down by its leavers, to zero at the lowest; a count already at or below zero stays.
+TEST(Guests, CheckOutCountsItsLeaversDownToZeroAtTheLowest) {
+    struct Case {
+        int32_t singles, cars;
+        int32_t singlesAfter, carsAfter;
+    };
+    const Case cases[] = {{10, 5, 7, 3}, {2, 1, 0, 0}, {0, 0, 0, 0}, {-4, -2, -4, -2}};
+    for (const Case& c : cases) {
+        testing::TestGame t;
+        t.Found(1);
+        HotelGrid& g = t.game.grid;
+        t.Fill(kSingleRoom, 10, 10, 10, 12);
+        t.Fill(kKiosk, 11, 11, 10, 10);
+        for (int column = 10; column <= 12; ++column)
+            g.occupiedGrid(10, column) = column == 10 ? 1 : 2, g.nightsGrid(10, column) = 1;
+        g.occupiedGrid(11, 10) = 1, g.nightsGrid(11, 10) = 1;
+        t.game.state.guestCount = {c.singles, 0, 0, 0, 0};
+        t.game.state.carsParked = c.cars;
+        t.SetTime(10, 0);
+        CheckOutGuests(t.game);
+        EXPECT_EQ(t.game.state.guestCount[0], c.singlesAfter) << c.singles;
+        EXPECT_EQ(t.game.state.carsParked, c.carsAfter) << c.cars;
+        EXPECT_EQ(g.occupiedGrid(11, 10), 0);
+        EXPECT_EQ(g.nightsGrid(10, 11), 0);
+    }
+}
+
 TEST(Guests, AGuestForThreeNightsLeavesOnTheFourthMorning) {
     testing::TestGame t;
     t.Found(1);

@@ -89,8 +89,8 @@ void AddRadius(const Game& game, Cell room, int fieldHeight, std::vector<Overlay
             if (!GuestRoomGround(HighlightCode(game.grid, f, c))) continue;
             const double a = kRadiusNearOpacity - (std::abs(dx) + std::abs(dy)) / (2.0 * r) * kRadiusFade;
             items.push_back(CellBox((c - game.viewColumn) * kCellWidth,
-                                    fieldHeight + (game.viewFloor - f) * kCellHeight - kCellHeight,
-                                    kCellWidth, kCellHeight, {0, 0.5, 0, a}));
+                                    fieldHeight + (game.viewFloor - f) * kCellHeight - kCellHeight, kCellWidth,
+                                    kCellHeight, {0, 0.5, 0, a}));
         }
     }
 }
@@ -219,8 +219,8 @@ std::vector<OverlayItem> SelectionItems(const Game& game, const RoomInfoPanel& p
     const Cell room = SelectedCell(game, panel);
     AddRadius(game, room, fieldHeight, items);
     items.push_back(CellBox((room.column - game.viewColumn) * kCellWidth,
-                            fieldHeight + (game.viewFloor - room.floor - 1) * kCellHeight,
-                            panel.width * kCellWidth, panel.height * kCellHeight, kSelectedRoomColour));
+                            fieldHeight + (game.viewFloor - room.floor - 1) * kCellHeight, panel.width * kCellWidth,
+                            panel.height * kCellHeight, kSelectedRoomColour));
     return items;
 }
 

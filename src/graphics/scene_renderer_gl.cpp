@@ -43,13 +43,22 @@ void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightn
         const auto index = static_cast<std::size_t>(item.texture);
         if (index >= graphics.roomTextures.size()) return;
         RoomColour(item, brightness);
+        // A room that hides what lies below is copied rather than blended: a software renderer then need
+        // not read the field under it.
+        const bool covers = graphics.roomTextures[index].opaque && item.alpha >= 1;
+        if (covers) glDisable(GL_BLEND);
         glCallList(graphics.roomTextures[index].listId);
+        if (covers) glEnable(GL_BLEND);
         break;
     }
-    case SceneItem::Kind::Landscape:
+    case SceneItem::Kind::Landscape: {
         glColor4d(brightness, brightness, brightness, 1);
+        const bool covers = graphics.backgroundTexture.opaque;
+        if (covers) glDisable(GL_BLEND);
         if (graphics.backgroundTexture.listId != 0) glCallList(graphics.backgroundTexture.listId);
+        if (covers) glEnable(GL_BLEND);
         break;
+    }
     case SceneItem::Kind::Box:
         ColourQuad(item.width, item.height, item.rgb, item.alpha, brightness);
         break;

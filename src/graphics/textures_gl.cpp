@@ -93,6 +93,11 @@ bool UploadTexture(TextureInfo& texture, std::vector<uint8_t> pixels, int width,
     texture.texId = 0;
     const auto side = TextureSide(width, height);
     if (!side || pixels.size() < static_cast<std::size_t>(width) * height * 4) return false;
+    // Smoothed pictures mix their edges with the transparent rest of the texture.
+    bool opaque = !smooth;
+    for (std::size_t alpha = 3; opaque && alpha < static_cast<std::size_t>(width) * height * 4; alpha += 4)
+        opaque = pixels[alpha] == 0xFF;
+    texture.opaque = opaque;
     const PlacedPicture placed = PlaceInTexture(std::move(pixels), width, height, *side, centre);
     texture.texWidth = placed.texWidth;
     texture.texHeight = placed.texHeight;

@@ -17,6 +17,7 @@ struct TextureInfo {
     int32_t width = 0, height = 0;       // the picture
     int32_t texWidth = 0, texHeight = 0; // the uploaded texture
     int16_t centred = 0;
+    bool opaque = false; // every pixel of the picture fully covers what lies below
 };
 
 // Decodes the picture, keys out the colour (0xRRGGBB) if one is given, places it in its texture and uploads

@@ -99,6 +99,25 @@ TEST_F(TexturesTest, APictureWithoutPixelsOrFileGivesNoTexture) {
     DrawTextureRotated(texture, 10, 10, 0, 1, 0, 1); // draws nothing, and does not fail
 }
 
+// Only a picture that hides everything below it may be drawn without blending: every pixel fully opaque, and
+// not smoothed, as a smoothed picture mixes its edges with the transparent rest of its texture.
+TEST_F(TexturesTest, APictureCoversWhatLiesBelowOnlyWhenEveryPixelIsOpaqueAndItIsNotSmoothed) {
+    struct Case {
+        uint8_t lastAlpha;
+        bool smooth;
+        bool opaque;
+    };
+    for (const Case c :
+         {Case{0xFF, false, true}, Case{0xFE, false, false}, Case{0x00, false, false}, Case{0xFF, true, false}}) {
+        std::vector<uint8_t> pixels(3 * 2 * 4, 0xFF);
+        pixels.back() = c.lastAlpha;
+        TextureInfo texture;
+        ASSERT_TRUE(UploadTexture(texture, pixels, 3, 2, false, c.smooth));
+        EXPECT_EQ(texture.opaque, c.opaque) << int{c.lastAlpha} << (c.smooth ? " smooth" : "");
+        DeleteTexture(texture);
+    }
+}
+
 TEST_F(TexturesTest, TheShippedPicturesAllLoad) {
     testing::TestGame t;
     std::vector<std::string> lines;

@@ -66,8 +66,7 @@ void CheckOutGuests(Game& game) {
     countDown(s.carsParked, carsLeaving);
     for (int room = 0; room < 5; ++room)
         countDown(s.guestCount[room], leaversByRoom[room]);
-    const bool someoneLeft = leavers > 0;
-    if (someoneLeft) {
+    if (leavers > 0) {
         AddLogEntry(game, "Die Gäste ziehen aus... ", kLogGuestsOut, 0, 2);
         game.frontend.RenderScene(true);
         game.frontend.MinimapChanged(true);

@@ -35,6 +35,15 @@ void RoomColour(const SceneItem& item, double brightness) {
     glColor4d(towards(kLampRed), towards(kLampGreen), towards(kLampBlue), item.alpha);
 }
 
+// A picture that hides what lies below is copied rather than blended: a software renderer then need not read
+// the field under it.
+void CallPicture(const TextureInfo& picture, bool covers) {
+    if (picture.listId == 0) return;
+    if (covers) glDisable(GL_BLEND);
+    glCallList(picture.listId);
+    if (covers) glEnable(GL_BLEND);
+}
+
 void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightness) {
     glLoadIdentity();
     glTranslated(item.x, item.y, item.z);
@@ -43,22 +52,14 @@ void DrawItem(const GraphicsSet& graphics, const SceneItem& item, double brightn
         const auto index = static_cast<std::size_t>(item.texture);
         if (index >= graphics.roomTextures.size()) return;
         RoomColour(item, brightness);
-        // A room that hides what lies below is copied rather than blended: a software renderer then need
-        // not read the field under it.
-        const bool covers = graphics.roomTextures[index].opaque && item.alpha >= 1;
-        if (covers) glDisable(GL_BLEND);
-        glCallList(graphics.roomTextures[index].listId);
-        if (covers) glEnable(GL_BLEND);
+        const TextureInfo& picture = graphics.roomTextures[index];
+        CallPicture(picture, picture.opaque && item.alpha >= 1);
         break;
     }
-    case SceneItem::Kind::Landscape: {
+    case SceneItem::Kind::Landscape:
         glColor4d(brightness, brightness, brightness, 1);
-        const bool covers = graphics.backgroundTexture.opaque;
-        if (covers) glDisable(GL_BLEND);
-        if (graphics.backgroundTexture.listId != 0) glCallList(graphics.backgroundTexture.listId);
-        if (covers) glEnable(GL_BLEND);
+        CallPicture(graphics.backgroundTexture, graphics.backgroundTexture.opaque);
         break;
-    }
     case SceneItem::Kind::Box:
         ColourQuad(item.width, item.height, item.rgb, item.alpha, brightness);
         break;

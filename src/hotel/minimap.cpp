@@ -90,7 +90,7 @@ MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool sm
     MinimapPicture picture;
     for (int column = 1; column <= kMinimapWidth; ++column)
         for (int floor = kMinFloor; floor <= kMaxFloor; ++floor)
-            picture.At(floor, column) = shown[(column - 1) * kFloorCount + (floor - kMinFloor)];
+            picture.At(floor, column) = shown[CellIndex(floor, column) - kFirstShownCell];
     if (smallMapOnly) return picture;
 
     // The window's overlays and figures, for the guest rooms.

@@ -21,9 +21,9 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(int device, int frequency, RenderFunc
     wanted.freq = frequency;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    // About 93 ms at 44.1 kHz. Every wake-up of the sound thread costs far more than the frames it mixes (the
-    // music's data is cold again after the pause between two), so fewer, longer wake-ups keep a paused game
-    // with its music nearly idle; the classic sound library's own period was longer still.
+    // About 93 ms at 44.1 kHz. Every wake-up of the sound thread costs far more than the frames it mixes, so
+    // fewer, longer wake-ups keep a paused game with its music nearly idle; the classic sound library's own
+    // period was longer still.
     wanted.samples = 4096;
     wanted.callback = [](void* user, Uint8* stream, int bytes) { Callback(user, stream, bytes); };
     wanted.userdata = output.get();

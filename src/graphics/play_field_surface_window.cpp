@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
@@ -50,9 +51,11 @@ bool PlayFieldSurfaceWindow::InitOpenGL(std::string& error) {
         return false;
     }
     context_ = std::move(context);
-    // An unchanged hotel is copied from a picture drawn into a texture; a driver that cannot draw into
+    // Frames are copied from a picture of the scene drawn into a texture; a driver that cannot draw into
     // textures gets every frame drawn room by room instead.
-    framebuffers_ = context_->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers);
+    // The picture is copied into the window by a framebuffer blit, which OpenGL has from 3.0 on.
+    framebuffers_ = context_->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers) &&
+                    context_->format().majorVersion() >= 3;
     const auto* renderer = reinterpret_cast<const char*>(context_->functions()->glGetString(GL_RENDERER));
     rendererName_ = renderer ? renderer : "";
     return true;
@@ -79,8 +82,8 @@ void PlayFieldSurfaceWindow::DrawFrame() {
 
 void PlayFieldSurfaceWindow::DrawLiveFrame() {
     const qreal ratio = devicePixelRatio();
-    scene_.DrawFrame({framebuffers_ ? context_->functions() : nullptr, context_->defaultFramebufferObject(), width(),
-                      height(), static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)});
+    scene_.DrawFrame({framebuffers_ ? context_->extraFunctions() : nullptr, context_->defaultFramebufferObject(),
+                      width(), height(), static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)});
     DrawOverlayItems(graphics_, highlight_);
     DrawSceneItems(graphics_, selection_);
     DrawOverlayItems(graphics_, bar_);
@@ -139,9 +142,10 @@ void PlayFieldSurfaceWindow::EndGameOver() {
     gameOverRunning_ = false;
 }
 
-void PlayFieldSurfaceWindow::RenderScene(std::vector<SceneItem> items, double nightShade, bool present) {
+void PlayFieldSurfaceWindow::RenderScene(std::vector<SceneItem> items, double nightShade, PixelPoint origin,
+                                         bool present) {
     if (!MakeCurrentForLoading()) return;
-    scene_.Compile(graphics_, std::move(items), nightShade);
+    scene_.Compile(graphics_, std::move(items), nightShade, origin);
     if (present) Present();
 }
 

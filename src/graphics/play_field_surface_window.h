@@ -36,8 +36,9 @@ public:
     bool Ready() const { return context_ != nullptr; }
     // Draws a frame now and shows it (nothing while the window is hidden or not set up).
     void Present();
-    // Compiles the scene anew; with present the frame is shown at once.
-    void RenderScene(std::vector<SceneItem> items, double nightShade, bool present);
+    // Compiles the scene anew from its items, with the hotel's fixed point at `origin` on the field (see
+    // FieldOrigin); with present the frame is shown at once.
+    void RenderScene(std::vector<SceneItem> items, double nightShade, PixelPoint origin, bool present);
     // Loads the landscape set (also while the window is hidden); the next scene is drawn with it.
     void LoadLandscape(Game& game, const std::string& setName);
     // The last frame as the player sees it (for screenshots and tests); a null image before the first.

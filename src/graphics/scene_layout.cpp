@@ -229,6 +229,10 @@ void LockRooms(const HotelGrid& grid, CoverMarks& marks, int lowFloor, int lastC
     routine(grid.roomGrid.Cells().data(), marks.Data(), lowFloor, lastColumn);
 }
 
+PixelPoint FieldOrigin(const Game& game) {
+    return {-game.viewColumn * kCellWidth, game.viewFloor * kCellHeight};
+}
+
 std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, const SceneSettings& settings) {
     std::vector<SceneItem> items;
     SceneBuilder scene(view, settings.textureCount, items);

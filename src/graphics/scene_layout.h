@@ -91,6 +91,15 @@ struct SceneSettings {
     LockRoomsFunction lockRooms = nullptr; // the helper library's, when it was loaded
 };
 
+struct PixelPoint {
+    int x = 0, y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// Where the hotel's fixed point lies on the play field: when the view moves, every item of the scene moves
+// with it by the same amount.
+PixelPoint FieldOrigin(const Game& game);
+
 std::vector<SceneItem> ComposeScene(const Game& game, const SceneView& view, const SceneSettings& settings);
 
 // The darkening at this time of day: 0 by day, growing to 0.5 over the three dusk hours, falling over the

@@ -2,8 +2,10 @@
 
 #include <GL/gl.h>
 
-#include <QOpenGLFunctions>
+#include <QOpenGLExtraFunctions>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "graphics/graphics_set_gl.h"
 #include "graphics/play_field_surface_window.h"
@@ -84,20 +86,6 @@ void CompileScene(uint32_t& list, const GraphicsSet& graphics, const std::vector
     glEndList();
 }
 
-// The lit rooms alone, drawn over the hotel's darkened picture.
-void CompileLights(uint32_t& list, const GraphicsSet& graphics, const std::vector<SceneItem>& items,
-                   double brightness) {
-    if (list != 0) glDeleteLists(list, 1);
-    list = 0;
-    if (brightness >= 1 || std::none_of(items.begin(), items.end(), [](const SceneItem& i) { return i.lit; })) return;
-    list = glGenLists(1);
-    if (list == 0) return;
-    glNewList(list, GL_COMPILE);
-    for (const SceneItem& item : items)
-        if (item.lit) DrawItem(graphics, item, brightness);
-    glEndList();
-}
-
 } // namespace
 
 void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
@@ -105,18 +93,21 @@ void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& i
         DrawItem(graphics, item, 1);
 }
 
-void SceneRenderer::Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade) {
+void SceneRenderer::Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade,
+                            PixelPoint origin) {
     const double brightness = 1 - std::clamp(nightShade, 0.0, 1.0);
-    if (hotelList_ == 0 || items != items_) {
-        CompileScene(hotelList_, graphics, items, 1);
-        items_ = std::move(items);
-        pictureCurrent_ = false;
-        changedSinceLastFrame_ = true;
-    } else if (sceneList_ != 0 && brightness == brightness_) {
-        return;
+    origin_ = origin;
+    graphics_ = &graphics;
+    if (!stale_ && sceneList_ != 0 && brightness == brightness_ && items == items_) return;
+    if (stale_) {
+        sizes_.rooms.clear();
+        for (const TextureInfo& room : graphics.roomTextures)
+            sizes_.rooms.push_back({room.width, room.height});
+        sizes_.landscape = {graphics.backgroundTexture.width, graphics.backgroundTexture.height};
+        stale_ = false;
     }
-    CompileScene(sceneList_, graphics, items_, brightness);
-    CompileLights(lightsList_, graphics, items_, brightness);
+    CompileScene(sceneList_, graphics, items, brightness);
+    items_ = std::move(items);
     brightness_ = brightness;
 }
 
@@ -125,73 +116,139 @@ void SceneRenderer::DrawFrame(const FrameTarget& target) {
         ClearToSky(1);
         return;
     }
-    const bool changed = changedSinceLastFrame_;
-    changedSinceLastFrame_ = false;
-    if (changed || !UpdatePicture(target)) {
+    if (!UpdatePicture(target)) {
         glCallList(sceneList_);
         return;
     }
-    // The picture covers the field: nothing to blend with, nothing to clear. The shade darkens its colours.
-    glDisable(GL_BLEND);
-    glLoadIdentity();
-    glColor3d(brightness_, brightness_, brightness_);
-    glBindTexture(GL_TEXTURE_2D, picture_.texId);
-    DrawPictureQuad(target.width, target.height, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glEnable(GL_BLEND);
-    if (lightsList_ != 0) glCallList(lightsList_);
+    // The picture covers the field: nothing to clear. Its rows run from the field's top: the copy turns it.
+    const uint32_t source = pictures_[static_cast<std::size_t>(shown_)].framebuffer;
+    const int w = target.deviceWidth, h = target.deviceHeight;
+    target.gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    target.gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    target.gl->glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.gl->glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
 }
 
-// Brings the hotel's picture up to date; false when it cannot be had.
+// Brings the shown picture up to the compiled scene; false when it cannot be had.
 bool SceneRenderer::UpdatePicture(const FrameTarget& target) {
+    if (pictureFailed_ || !target.gl || target.deviceWidth <= 0 || target.deviceHeight <= 0) return false;
+    if (!SizePictures(target)) {
+        pictureFailed_ = true;
+        return false;
+    }
+    if (content_.valid && content_.brightness == brightness_) {
+        if (content_.items == items_) {
+            content_.origin = origin_; // the view moved over a scene that looks the same wherever it is
+            return true;
+        }
+        if (ShiftPicture(target)) return true;
+    }
+    DrawInto(pictures_[static_cast<std::size_t>(shown_)], target, {});
+    content_ = {items_, origin_, brightness_, true};
+    return true;
+}
+
+// Both pictures at the field's size in device pixels; false when the driver cannot draw into them.
+bool SceneRenderer::SizePictures(const FrameTarget& target) {
     const int w = target.deviceWidth, h = target.deviceHeight;
-    if (pictureFailed_ || !target.gl || w <= 0 || h <= 0 || hotelList_ == 0) return false;
-    if (pictureCurrent_ && picture_.width == w && picture_.height == h) return true;
-    QOpenGLFunctions& gl = *target.gl;
-    if (picture_.texId == 0 || picture_.width != w || picture_.height != h) {
-        DeleteTexture(picture_);
+    QOpenGLExtraFunctions& gl = *target.gl;
+    for (Picture& picture : pictures_) {
+        if (picture.texture.texId != 0 && picture.texture.width == w && picture.texture.height == h) continue;
+        content_.valid = false;
+        DeleteTexture(picture.texture);
         // Any size: a driver that draws into textures has no power-of-two rule.
-        glGenTextures(1, &picture_.texId);
-        glBindTexture(GL_TEXTURE_2D, picture_.texId);
+        glGenTextures(1, &picture.texture.texId);
+        glBindTexture(GL_TEXTURE_2D, picture.texture.texId);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // The window's own pixel order, so that copying into it needs no conversion.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
-        picture_.width = picture_.texWidth = w;
-        picture_.height = picture_.texHeight = h;
-        if (framebuffer_ == 0) gl.glGenFramebuffers(1, &framebuffer_);
-        gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.texId, 0);
+        picture.texture.width = picture.texture.texWidth = w;
+        picture.texture.height = picture.texture.texHeight = h;
+        if (picture.framebuffer == 0) gl.glGenFramebuffers(1, &picture.framebuffer);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture.texId, 0);
         const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         gl.glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        if (!complete || framebuffer_ == 0 || picture_.texId == 0) {
-            pictureFailed_ = true;
-            return false;
+        if (!complete || picture.framebuffer == 0 || picture.texture.texId == 0) return false;
+    }
+    return true;
+}
+
+void SceneRenderer::DrawInto(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& strips) {
+    target.gl->glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glPushAttrib(GL_VIEWPORT_BIT | GL_POLYGON_BIT | GL_SCISSOR_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    SetUpUpsideDownGL(target.width, target.height, target.deviceWidth, target.deviceHeight);
+    if (strips.empty()) {
+        glCallList(sceneList_);
+    } else {
+        // Only the items that reach into a strip: the software renderer's cost is mostly per item drawn,
+        // not per pixel. Upside down, the picture's rows count from the field's top, as the strips do.
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
+        const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
+        for (const PixelRect& strip : strips) {
+            glScissor(strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top);
+            ClearToSky(brightness_);
+            const PixelRect area{
+                static_cast<int>(std::floor(strip.left / ratioX)), static_cast<int>(std::floor(strip.top / ratioY)),
+                static_cast<int>(std::ceil(strip.right / ratioX)), static_cast<int>(std::ceil(strip.bottom / ratioY))};
+            for (const SceneItem& item : items_)
+                if (Overlap(ItemRect(item, sizes_), area)) DrawItem(*graphics_, item, brightness_);
         }
     }
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glCallList(hotelList_);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    pictureCurrent_ = true;
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+    target.gl->glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+}
+
+// Moves the shown picture into the other one when only the view moved, draws the strips it uncovered and
+// shows that one; false when the scene changed otherwise or the move is no whole number of device pixels.
+bool SceneRenderer::ShiftPicture(const FrameTarget& target) {
+    const auto shift =
+        PictureShift(content_.items, content_.origin, items_, origin_, target.width, target.height, sizes_);
+    if (!shift) return false;
+    const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
+    const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
+    const double dx = shift->x * ratioX, dy = shift->y * ratioY;
+    const PixelPoint moved{static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy))};
+    if (std::abs(dx - moved.x) > 1e-6 || std::abs(dy - moved.y) > 1e-6) return false;
+    const int w = target.deviceWidth, h = target.deviceHeight;
+    const PixelRect kept = KeptPart(moved, w, h);
+    if (kept.Empty()) return false;
+    const Picture& from = pictures_[static_cast<std::size_t>(shown_)];
+    const Picture& to = pictures_[static_cast<std::size_t>(1 - shown_)];
+    target.gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    target.gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    target.gl->glBlitFramebuffer(kept.left - moved.x, kept.top - moved.y, kept.right - moved.x, kept.bottom - moved.y,
+                                 kept.left, kept.top, kept.right, kept.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    DrawInto(to, target, UncoveredStrips(moved, w, h));
+    shown_ = 1 - shown_;
+    content_ = {items_, origin_, brightness_, true};
     return true;
 }
 
 void SceneRenderer::Invalidate() {
-    if (hotelList_ != 0) glDeleteLists(hotelList_, 1);
-    hotelList_ = 0;
-    pictureCurrent_ = false;
+    stale_ = true;
+    content_.valid = false;
 }
 
 void SceneRenderer::Release(QOpenGLFunctions* gl) {
-    for (uint32_t* list : {&hotelList_, &sceneList_, &lightsList_})
-        if (*list != 0) glDeleteLists(*list, 1);
-    hotelList_ = sceneList_ = lightsList_ = 0;
-    DeleteTexture(picture_);
-    picture_ = {};
-    if (framebuffer_ != 0 && gl) gl->glDeleteFramebuffers(1, &framebuffer_);
-    framebuffer_ = 0;
-    pictureCurrent_ = false;
-    changedSinceLastFrame_ = true;
+    if (sceneList_ != 0) glDeleteLists(sceneList_, 1);
+    sceneList_ = 0;
+    for (Picture& picture : pictures_) {
+        DeleteTexture(picture.texture);
+        if (picture.framebuffer != 0 && gl) gl->glDeleteFramebuffers(1, &picture.framebuffer);
+        picture = {};
+    }
+    content_ = {};
+    stale_ = true;
     items_.clear();
 }
 

@@ -1,19 +1,23 @@
-// The scene as display lists: the hotel with its landscape under the night shade, compiled from the scene
-// layout whenever the view, the hotel or the shade changes and called for every frame in between.
+// The scene: the hotel with its landscape under the night shade, compiled into a display list from the scene
+// layout whenever the view, the hotel or the shade changes.
 //
-// The hotel changes far less often than frames come (the clock in the info bar moves on with every one), so
-// once a frame finds the hotel as the one before it, the hotel is drawn into a picture of its own, and the
-// following frames copy that picture instead of drawing every room again. The first frame after a change
-// (scrolling, building) draws the rooms directly, as a picture would not be used twice.
+// Frames come far more often than the hotel changes (the clock in the info bar moves on with every one), so
+// the scene is drawn into a picture of its own and every frame copies that picture. When only the view
+// moved, the picture is moved too and just the strips it uncovered are drawn anew. The picture is kept
+// upside down: Mesa's software renderer copies a picture that a flipped copy turns upright straight into
+// the window, while an upright copy goes pixel by pixel through a shader.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "graphics/scene_layout.h"
+#include "graphics/scene_shift.h"
 #include "graphics/textures_gl.h"
 
 class QOpenGLFunctions;
+class QOpenGLExtraFunctions;
 
 namespace velmora {
 
@@ -24,7 +28,7 @@ void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& i
 
 // Where a frame is drawn: the window's framebuffer and its size in window and in device pixels.
 struct FrameTarget {
-    QOpenGLFunctions* gl = nullptr; // null when the driver cannot draw into textures: every frame is drawn whole
+    QOpenGLExtraFunctions* gl = nullptr; // null when the driver cannot draw into textures: every frame is drawn whole
     uint32_t framebuffer = 0;
     int width = 0, height = 0;
     int deviceWidth = 0, deviceHeight = 0;
@@ -32,7 +36,8 @@ struct FrameTarget {
 
 class SceneRenderer {
 public:
-    void Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade);
+    // The items as ComposeScene placed them, with the hotel's fixed point at `origin` on the field.
+    void Compile(const GraphicsSet& graphics, std::vector<SceneItem> items, double nightShade, PixelPoint origin);
     // The compiled frame; the sky alone before the first compile. The projection of SetUpGL is current.
     void DrawFrame(const FrameTarget& target);
     // The pictures the scene is drawn from have changed (a new landscape set). Needs the context.
@@ -40,17 +45,35 @@ public:
     void Release(QOpenGLFunctions* gl);
 
 private:
-    bool UpdatePicture(const FrameTarget& target);
+    // A picture of the scene and the framebuffer that draws into it.
+    struct Picture {
+        TextureInfo texture;
+        uint32_t framebuffer = 0;
+    };
+    // What the shown picture holds.
+    struct PictureContent {
+        std::vector<SceneItem> items;
+        PixelPoint origin;
+        double brightness = 1;
+        bool valid = false;
+    };
 
-    uint32_t hotelList_ = 0;  // the hotel in its own colours, drawn into the picture
-    uint32_t sceneList_ = 0;  // the hotel under the night shade, drawn into the frame
-    uint32_t lightsList_ = 0; // the lit rooms at night, drawn over the darkened picture; 0 by day
+    bool UpdatePicture(const FrameTarget& target);
+    bool SizePictures(const FrameTarget& target);
+    // Draws the whole scene into the picture, or only the strips (in device pixels) when some are given.
+    void DrawInto(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& strips);
+    bool ShiftPicture(const FrameTarget& target);
+
+    const GraphicsSet* graphics_ = nullptr; // of the last compile
+    uint32_t sceneList_ = 0;                // the hotel under the night shade
     std::vector<SceneItem> items_;
+    PixelPoint origin_;
     double brightness_ = 1;
-    TextureInfo picture_;      // the hotel as hotelList_ draws it, at device pixels
-    uint32_t framebuffer_ = 0; // draws into picture_
-    bool pictureCurrent_ = false;
-    bool changedSinceLastFrame_ = true;
+    ScenePictureSizes sizes_;
+    bool stale_ = true; // the pictures the list calls changed: compile again
+    std::array<Picture, 2> pictures_;
+    int shown_ = 0; // the picture the frames copy; the other takes it when moved
+    PictureContent content_;
     bool pictureFailed_ = false; // the driver cannot draw into textures: every frame draws the rooms
 };
 

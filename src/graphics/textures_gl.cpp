@@ -145,9 +145,21 @@ void SetUpGL(int width, int height, double ratio) {
     glLoadIdentity();
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SetUpUpsideDownGL(int width, int height, int deviceWidth, int deviceHeight) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glViewport(0, 0, deviceWidth, deviceHeight);
+    glOrtho(0, width, 0, height, -kDepth, kDepth);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Turned over, every quad runs the other way round.
+    glFrontFace(GL_CW);
 }
 
 void ClearScene() {

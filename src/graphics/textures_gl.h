@@ -33,6 +33,9 @@ void DeleteTexture(TextureInfo& texture);
 // A 2-D projection in window pixels (y downwards), z from -256 to 256, textures and blending on. The
 // viewport covers the surface's device pixels (ratio device pixels per window pixel).
 void SetUpGL(int width, int height, double ratio = 1);
+// The same projection turned upside down, for a picture whose first row is the field's top row, over a
+// viewport of the given device pixels.
+void SetUpUpsideDownGL(int width, int height, int deviceWidth, int deviceHeight);
 void ClearScene();
 
 void DrawTextureRotated(const TextureInfo& texture, int32_t x, int32_t y, int16_t z, double alpha, double angle,

@@ -335,7 +335,8 @@ void FrmSpielfeld::RenderScene(bool present) {
     RefreshSmallMap(game_.minimap.pictureRevision == 0);
     surface_->SetSelection(SelectionItems(game_, input_.Preview(), input_.Highlight(), view.baseY));
     UpdateOverlay();
-    surface_->RenderScene(ComposeScene(game_, view, settings), NightShade(game_.state, game_.tables), present);
+    surface_->RenderScene(ComposeScene(game_, view, settings), NightShade(game_.state, game_.tables),
+                          FieldOrigin(game_), present);
 }
 
 void FrmSpielfeld::RedrawSelection() {

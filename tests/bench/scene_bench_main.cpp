@@ -50,7 +50,8 @@ bool SetField(benchmark::State& state) {
 }
 
 // Renders the scene once per iteration with the view moved by a column each time, so that the hotel is
-// laid out, compiled and (when presented) drawn anew: an unchanged hotel is not compiled again.
+// laid out and compiled anew and (when presented) its picture moved and the uncovered column drawn: an
+// unchanged hotel is not compiled again.
 void RenderMovingScenes(benchmark::State& state, bool present) {
     if (!SetField(state)) return;
     for (auto _ : state) {
@@ -81,14 +82,14 @@ void DrawAFrameByDay(benchmark::State& state) {
     fixture->window->RenderScene(false);
 }
 
-// The hotel unchanged (the clock moves on): its picture is drawn once, then copied into every frame.
+// The hotel unchanged (the clock moves on): its picture is copied into every frame.
 void CompileAndDraw(benchmark::State& state) {
     if (!SetField(state)) return;
     for (auto _ : state)
         fixture->window->RenderScene(true);
 }
 
-// The hotel drawn room by room into every frame.
+// Scrolling: every frame after the view moved by a column.
 void CompileAndDrawAfterAChange(benchmark::State& state) {
     RenderMovingScenes(state, true);
 }

@@ -48,13 +48,21 @@ void CheckInIndex::Rebuild(const HotelGrid& grid) {
 }
 
 void CheckInIndex::Refresh(const HotelGrid& grid) {
+    const auto* occupied = grid.occupiedGrid.Cells().data();
+    const auto* locked = grid.lockedGrid.Cells().data();
     for (std::size_t code = 0; code < cells_.size(); ++code) {
-        openEntries_[code].clear();
+        // Every entry is written and only the open ones kept: whether a room is free follows no pattern a
+        // processor could guess.
+        std::vector<uint32_t>& open = openEntries_[code];
+        open.resize(cells_[code].size());
+        std::size_t count = 0;
         for (std::size_t at = 0; at < cells_[code].size(); ++at) {
             Entry& entry = cells_[code][at];
-            entry.open = grid.occupiedGrid.Cells()[entry.cell] == 0 && grid.lockedGrid.Cells()[entry.cell] == 0;
-            if (entry.open) openEntries_[code].push_back(static_cast<uint32_t>(at));
+            entry.open = (occupied[entry.cell] | locked[entry.cell]) == 0;
+            open[count] = static_cast<uint32_t>(at);
+            count += entry.open ? 1 : 0;
         }
+        open.resize(count);
     }
     for (auto& cursors : cursors_)
         cursors.fill(0);

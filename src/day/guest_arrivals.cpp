@@ -93,6 +93,20 @@ namespace {
 // The leisure rooms a guest spends money in, in the order the guest visits them.
 constexpr int kSpendingOrder[] = {kKiosk, kLounge, kCasino, kSportsHall, kPool};
 
+// The leisure rooms each guest type wishes for, in the order of kSpendingOrder: the check-in goes through
+// these alone instead of asking every leisure room of every guest (a guest wishes for two at most).
+struct Spendings {
+    std::array<int, 2> codes{};
+    int count = 0;
+};
+constexpr std::array<Spendings, 17> kSpendings = [] {
+    std::array<Spendings, 17> all{};
+    for (std::size_t w = 0; w < all.size(); ++w)
+        for (int amenity : kSpendingOrder)
+            if ((kTypes[w].wishes & AmenityMarks::Bit(amenity)) != 0) all[w].codes[all[w].count++] = amenity;
+    return all;
+}();
+
 // (stars + 1)^exponent of every leisure room, worked out once for the stars of the day's check-in (the
 // console could change them meanwhile, so they are looked at again for every guest).
 class SpendingBase {
@@ -220,8 +234,9 @@ void CheckInGuests(Game& game) {
             game.grid.occupiedGrid(result.floor, result.column) = 2;
             AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * RoomTypeOf(kCarPark).fee);
         }
-        for (int amenity : kSpendingOrder) {
-            if ((type.wishes & AmenityMarks::Bit(amenity)) == 0) continue;
+        const Spendings& spendings = kSpendings[static_cast<std::size_t>(&type - kTypes)];
+        for (int n = 0; n < spendings.count; ++n) {
+            const int amenity = spendings.codes[static_cast<std::size_t>(n)];
             if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay, spendingBase));
         }
     }

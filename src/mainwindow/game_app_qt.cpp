@@ -7,13 +7,17 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <pthread.h>
+#include <unistd.h>
 
 #include "audio/backend/mixing_audio_library.h"
 #include "audio/sound_system.h"
@@ -45,7 +49,6 @@ namespace velmora {
 namespace {
 
 constexpr int kMusicTimerMs = 500;
-constexpr int kSignalPollMs = 100;
 constexpr int kPausedWaitMs = 100;
 // A restarted game waits this long for the ending one to let go of the data folder.
 constexpr int kRestartLockWaitMs = 15000;
@@ -54,9 +57,18 @@ constexpr int kScreenshotDelayMs = 1500;
 constexpr int kTwipsPerInch = 1440;
 
 std::atomic<bool> endRequestedBySignal{false};
+// An end signal writes a byte into this pipe, whose other end wakes the event loop: a paused game sleeps
+// until something happens instead of looking for the signal ten times a second.
+int endSignalPipe[2] = {-1, -1};
 
 void RequestEnd(int) {
     endRequestedBySignal = true;
+    if (endSignalPipe[1] < 0) return;
+    const int savedErrno = errno; // the interrupted code may be about to read it
+    const char byte = 1;
+    // A full pipe needs no more: one byte in it wakes the loop.
+    [[maybe_unused]] const ssize_t written = write(endSignalPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 uint64_t SeedFromTime() {
@@ -146,7 +158,7 @@ private:
     SodiumVerifier signatureVerifier_;
     QtProcessRunner processes_{game_};
     QTimer musicTimer_;
-    QTimer signalTimer_;
+    std::unique_ptr<QSocketNotifier> endSignalNotifier_;
 };
 
 bool GameApp::ChooseAndMakeFolders(const CommandLineWords& words) {
@@ -296,14 +308,20 @@ void GameApp::WatchForEndSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
-    signalTimer_.setInterval(kSignalPollMs);
-    QObject::connect(&signalTimer_, &QTimer::timeout, [this] {
+    if (endSignalPipe[0] < 0 && pipe2(endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        game_.startupLog.Write("Das Ende-Signal des Systems kann nicht überwacht werden.");
+        return;
+    }
+    endSignalNotifier_ = std::make_unique<QSocketNotifier>(endSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(endSignalNotifier_.get(), &QSocketNotifier::activated, [this] {
+        char bytes[16];
+        while (read(endSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
         if (!endRequestedBySignal) return;
         // Ended from outside (the session logs out, Ctrl+C): no question, but the hotel is saved.
         game_.session.endRequested = true;
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    signalTimer_.start();
 }
 
 void GameApp::ScheduleScreenshot() {

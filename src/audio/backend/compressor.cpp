@@ -8,6 +8,10 @@ namespace velmora {
 namespace {
 
 constexpr float kMaxPredelayMs = 4.0f;
+// Decibels through base-2 logarithms and powers, which the maths library works out several times faster
+// than base 10 for every frame: 20 log10(x) = kDbPerOctave log2(x), 10^(dB / 20) = 2^(dB kOctavesPerDb).
+constexpr float kDbPerOctave = 6.02059991f;
+constexpr float kOctavesPerDb = 0.166096404f;
 
 float SmoothingCoefficient(float milliseconds, int sampleRate) {
     return std::exp(-1000.0f / (milliseconds * static_cast<float>(sampleRate)));
@@ -45,11 +49,11 @@ void Compressor::Process(float* samples, size_t frames) {
         float* frame = samples + 2 * i;
         const float level = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
         float wanted = 0.0f;
-        if (level > thresholdLinear_) wanted = (20.0f * std::log10(level) - thresholdDb_) * slope_;
+        if (level > thresholdLinear_) wanted = (kDbPerOctave * std::log2(level) - thresholdDb_) * slope_;
         heldReductionDb_ =
             std::max(wanted, releaseCoefficient_ * heldReductionDb_ + (1 - releaseCoefficient_) * wanted);
         reductionDb_ = attackCoefficient_ * reductionDb_ + (1 - attackCoefficient_) * heldReductionDb_;
-        const float gain = reductionDb_ > 1e-4f ? makeup_ * std::pow(10.0f, -reductionDb_ / 20.0f) : makeup_;
+        const float gain = reductionDb_ > 1e-4f ? makeup_ * std::exp2(-reductionDb_ * kOctavesPerDb) : makeup_;
 
         float* slot = delayLine_.data() + 2 * writeFrame_;
         slot[0] = frame[0];

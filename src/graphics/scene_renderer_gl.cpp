@@ -86,6 +86,12 @@ void CompileScene(uint32_t& list, const GraphicsSet& graphics, const std::vector
     glEndList();
 }
 
+// The rectangle scaled, every pixel it touches included: between window and device pixels.
+PixelRect ScaledOut(const PixelRect& r, double scaleX, double scaleY) {
+    return {static_cast<int>(std::floor(r.left * scaleX)), static_cast<int>(std::floor(r.top * scaleY)),
+            static_cast<int>(std::ceil(r.right * scaleX)), static_cast<int>(std::ceil(r.bottom * scaleY))};
+}
+
 } // namespace
 
 void DrawSceneItems(const GraphicsSet& graphics, const std::vector<SceneItem>& items) {
@@ -141,9 +147,9 @@ bool SceneRenderer::UpdatePicture(const FrameTarget& target) {
             content_.origin = origin_; // the view moved over a scene that looks the same wherever it is
             return true;
         }
-        if (ShiftPicture(target)) return true;
+        if (ReusePicture(target)) return true;
     }
-    DrawInto(pictures_[static_cast<std::size_t>(shown_)], target, {});
+    DrawWhole(pictures_[static_cast<std::size_t>(shown_)], target);
     content_ = {items_, origin_, brightness_, true};
     return true;
 }
@@ -176,31 +182,16 @@ bool SceneRenderer::SizePictures(const FrameTarget& target) {
     return true;
 }
 
-void SceneRenderer::DrawInto(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& strips) {
+// Upside down into the picture: its rows count from the field's top.
+void SceneRenderer::BeginDrawing(const Picture& picture, const FrameTarget& target) {
     target.gl->glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     glPushAttrib(GL_VIEWPORT_BIT | GL_POLYGON_BIT | GL_SCISSOR_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     SetUpUpsideDownGL(target.width, target.height, target.deviceWidth, target.deviceHeight);
-    if (strips.empty()) {
-        glCallList(sceneList_);
-    } else {
-        // Only the items that reach into a strip: the software renderer's cost is mostly per item drawn,
-        // not per pixel. Upside down, the picture's rows count from the field's top, as the strips do.
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_SCISSOR_TEST);
-        const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
-        const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
-        for (const PixelRect& strip : strips) {
-            glScissor(strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top);
-            ClearToSky(brightness_);
-            const PixelRect area{
-                static_cast<int>(std::floor(strip.left / ratioX)), static_cast<int>(std::floor(strip.top / ratioY)),
-                static_cast<int>(std::ceil(strip.right / ratioX)), static_cast<int>(std::ceil(strip.bottom / ratioY))};
-            for (const SceneItem& item : items_)
-                if (Overlap(ItemRect(item, sizes_), area)) DrawItem(*graphics_, item, brightness_);
-        }
-    }
+}
+
+void SceneRenderer::EndDrawing(const FrameTarget& target) {
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
@@ -208,28 +199,62 @@ void SceneRenderer::DrawInto(const Picture& picture, const FrameTarget& target, 
     target.gl->glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
 }
 
-// Moves the shown picture into the other one when only the view moved, draws the strips it uncovered and
-// shows that one; false when the scene changed otherwise or the move is no whole number of device pixels.
-bool SceneRenderer::ShiftPicture(const FrameTarget& target) {
-    const auto shift =
-        PictureShift(content_.items, content_.origin, items_, origin_, target.width, target.height, sizes_);
-    if (!shift) return false;
+void SceneRenderer::DrawWhole(const Picture& picture, const FrameTarget& target) {
+    BeginDrawing(picture, target);
+    glCallList(sceneList_);
+    EndDrawing(target);
+}
+
+void SceneRenderer::DrawParts(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& parts) {
+    BeginDrawing(picture, target);
+    // Only the items that reach into a part: the software renderer's cost is mostly per item drawn, not per
+    // pixel. The picture's rows count from the field's top, as the parts' do.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
     const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
     const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
-    const double dx = shift->x * ratioX, dy = shift->y * ratioY;
+    for (const PixelRect& part : parts) {
+        glScissor(part.left, part.top, part.right - part.left, part.bottom - part.top);
+        ClearToSky(brightness_);
+        const PixelRect area = ScaledOut(part, 1 / ratioX, 1 / ratioY);
+        for (const SceneItem& item : items_)
+            if (Overlap(ItemRect(item, sizes_), area)) DrawItem(*graphics_, item, brightness_);
+    }
+    EndDrawing(target);
+}
+
+// Keeps what it can of the shown picture: moved into the other picture when the view moved (that one is
+// shown then), with the strips the move uncovered and the places where the hotel changed drawn anew. False
+// when the picture must be drawn whole, or the move is no whole number of device pixels.
+bool SceneRenderer::ReusePicture(const FrameTarget& target) {
+    const auto kept =
+        KeepPicture(content_.items, content_.origin, items_, origin_, target.width, target.height, sizes_);
+    if (!kept) return false;
+    const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
+    const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
+    const double dx = kept->shift.x * ratioX, dy = kept->shift.y * ratioY;
     const PixelPoint moved{static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy))};
     if (std::abs(dx - moved.x) > 1e-6 || std::abs(dy - moved.y) > 1e-6) return false;
     const int w = target.deviceWidth, h = target.deviceHeight;
-    const PixelRect kept = KeptPart(moved, w, h);
-    if (kept.Empty()) return false;
-    const Picture& from = pictures_[static_cast<std::size_t>(shown_)];
-    const Picture& to = pictures_[static_cast<std::size_t>(1 - shown_)];
-    target.gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
-    target.gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    target.gl->glBlitFramebuffer(kept.left - moved.x, kept.top - moved.y, kept.right - moved.x, kept.bottom - moved.y,
-                                 kept.left, kept.top, kept.right, kept.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    DrawInto(to, target, UncoveredStrips(moved, w, h));
-    shown_ = 1 - shown_;
+    const PixelRect keptPart = KeptPart(moved, w, h);
+    if (keptPart.Empty()) return false;
+    std::vector<PixelRect> parts = UncoveredStrips(moved, w, h);
+    for (const PixelRect& changed : kept->changed) {
+        const PixelRect part = Intersection(ScaledOut(changed, ratioX, ratioY), keptPart);
+        if (!part.Empty()) parts.push_back(part);
+    }
+    if (moved != PixelPoint{}) {
+        const Picture& from = pictures_[static_cast<std::size_t>(shown_)];
+        const Picture& to = pictures_[static_cast<std::size_t>(1 - shown_)];
+        target.gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+        target.gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+        target.gl->glBlitFramebuffer(keptPart.left - moved.x, keptPart.top - moved.y, keptPart.right - moved.x,
+                                     keptPart.bottom - moved.y, keptPart.left, keptPart.top, keptPart.right,
+                                     keptPart.bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        target.gl->glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        shown_ = 1 - shown_;
+    }
+    if (!parts.empty()) DrawParts(pictures_[static_cast<std::size_t>(shown_)], target, parts);
     content_ = {items_, origin_, brightness_, true};
     return true;
 }

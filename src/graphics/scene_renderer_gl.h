@@ -2,8 +2,9 @@
 // layout whenever the view, the hotel or the shade changes.
 //
 // Frames come far more often than the hotel changes (the clock in the info bar moves on with every one), so
-// the scene is drawn into a picture of its own and every frame copies that picture. When only the view
-// moved, the picture is moved too and just the strips it uncovered are drawn anew. The picture is kept
+// the scene is drawn into a picture of its own and every frame copies that picture. When the view moved, the
+// picture is moved too and just the strips it uncovered are drawn anew; where a few rooms changed, just
+// those. The picture is kept
 // upside down: Mesa's software renderer copies a picture that a flipped copy turns upright straight into
 // the window, while an upright copy goes pixel by pixel through a shader.
 #pragma once
@@ -60,9 +61,12 @@ private:
 
     bool UpdatePicture(const FrameTarget& target);
     bool SizePictures(const FrameTarget& target);
-    // Draws the whole scene into the picture, or only the strips (in device pixels) when some are given.
-    void DrawInto(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& strips);
-    bool ShiftPicture(const FrameTarget& target);
+    bool ReusePicture(const FrameTarget& target);
+    void DrawWhole(const Picture& picture, const FrameTarget& target);
+    // Only the parts (in device pixels) of the picture.
+    void DrawParts(const Picture& picture, const FrameTarget& target, const std::vector<PixelRect>& parts);
+    void BeginDrawing(const Picture& picture, const FrameTarget& target);
+    void EndDrawing(const FrameTarget& target);
 
     const GraphicsSet* graphics_ = nullptr; // of the last compile
     uint32_t sceneList_ = 0;                // the hotel under the night shade

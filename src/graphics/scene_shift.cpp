@@ -18,10 +18,17 @@ std::vector<SceneItem> ItemsIn(const std::vector<SceneItem>& items, PixelPoint s
     return inside;
 }
 
+// Beyond this many changed places the field is drawn whole: each place goes through every item.
+constexpr std::size_t kMostChangedParts = 32;
+
 } // namespace
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 PixelRect ItemRect(const SceneItem& item, const ScenePictureSizes& sizes) {
@@ -34,14 +41,30 @@ PixelRect ItemRect(const SceneItem& item, const ScenePictureSizes& sizes) {
     return {item.x, item.y, item.x + size.x, item.y + size.y};
 }
 
-std::optional<PixelPoint> PictureShift(const std::vector<SceneItem>& before, PixelPoint originBefore,
+std::optional<KeptPicture> KeepPicture(const std::vector<SceneItem>& before, PixelPoint originBefore,
                                        const std::vector<SceneItem>& now, PixelPoint originNow, int width, int height,
                                        const ScenePictureSizes& sizes) {
     const PixelPoint shift{originNow.x - originBefore.x, originNow.y - originBefore.y};
     const PixelRect kept = KeptPart(shift, width, height);
     if (kept.Empty()) return std::nullopt;
-    if (ItemsIn(before, shift, kept, sizes) != ItemsIn(now, {}, kept, sizes)) return std::nullopt;
-    return shift;
+    const std::vector<SceneItem> was = ItemsIn(before, shift, kept, sizes), is = ItemsIn(now, {}, kept, sizes);
+    // Item by item: a pixel that no changed item covers, before or now, has the same items over it.
+    if (was.size() != is.size()) return std::nullopt;
+    KeptPicture picture{shift, {}};
+    long long changedArea = 0;
+    for (std::size_t i = 0; i < is.size(); ++i) {
+        if (was[i] == is[i]) continue;
+        for (const PixelRect& rect : {ItemRect(was[i], sizes), ItemRect(is[i], sizes)}) {
+            const PixelRect part = Intersection(rect, kept);
+            if (part.Empty()) continue;
+            picture.changed.push_back(part);
+            changedArea += static_cast<long long>(part.right - part.left) * (part.bottom - part.top);
+        }
+        if (picture.changed.size() > kMostChangedParts ||
+            2 * changedArea > static_cast<long long>(kept.right - kept.left) * (kept.bottom - kept.top))
+            return std::nullopt;
+    }
+    return picture;
 }
 
 PixelRect KeptPart(PixelPoint shift, int width, int height) {

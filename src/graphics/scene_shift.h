@@ -17,6 +17,7 @@ struct PixelRect {
 };
 
 bool Overlap(const PixelRect& a, const PixelRect& b);
+PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 
 // The pictures' sizes in play-field pixels, by which an item's place on the field is known.
 struct ScenePictureSizes {
@@ -27,11 +28,17 @@ struct ScenePictureSizes {
 // The field's pixels an item draws into.
 PixelRect ItemRect(const SceneItem& item, const ScenePictureSizes& sizes);
 
-// How far the picture of the scene `before` (drawn with the hotel's fixed point at `originBefore`) must move
-// to show the part of the scene `now` that both have in common on a field of width x height: every item
-// drawn into that part is the same item at the same place in the hotel, in the same order. Nothing when the
-// two share no part of the field or differ in it (the hotel changed, not only the view).
-std::optional<PixelPoint> PictureShift(const std::vector<SceneItem>& before, PixelPoint originBefore,
+// What of the picture of the scene `before` (drawn with the hotel's fixed point at `originBefore`) can show
+// the scene `now` on a field of width x height: the picture moved by `shift`, with `changed` drawn anew
+// besides the strips the move uncovered. Every pixel outside those is covered by the same items at the same
+// places in the hotel, in the same order, in both scenes.
+struct KeptPicture {
+    PixelPoint shift;
+    std::vector<PixelRect> changed; // where the hotel changed under the moved picture
+};
+// Nothing when the two share no part of the field, or the hotel changed so much there (items added or
+// removed, or many or large ones changed) that drawing the field whole costs no more.
+std::optional<KeptPicture> KeepPicture(const std::vector<SceneItem>& before, PixelPoint originBefore,
                                        const std::vector<SceneItem>& now, PixelPoint originNow, int width, int height,
                                        const ScenePictureSizes& sizes);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/room_types.h"
 #include "graphics/play_field_surface_window.h"
 #include "persistence/savegame_format.h"
 #include "support/windowed_game.h"
@@ -94,6 +95,27 @@ void CompileAndDrawAfterAChange(benchmark::State& state) {
     RenderMovingScenes(state, true);
 }
 
+// A guest moves into or out of one room in view each frame: only that room is drawn anew.
+void CompileAndDrawARoomChanged(benchmark::State& state) {
+    if (!SetField(state)) return;
+    Game& game = fixture->game;
+    int floor = game.viewFloor + 3, column = game.viewColumn + 3;
+    while (column < kMaxColumn && !IsGuestRoomCode(game.grid.roomGrid(floor, column)))
+        ++column;
+    if (!IsGuestRoomCode(game.grid.roomGrid(floor, column))) {
+        state.SkipWithError("no guest room in view");
+        return;
+    }
+    auto& occupied = game.grid.occupiedGrid(floor, column);
+    const auto before = occupied;
+    for (auto _ : state) {
+        occupied = occupied == 0 ? 1 : 0;
+        fixture->window->RenderScene(true);
+    }
+    occupied = before;
+    fixture->window->RenderScene(false);
+}
+
 // The play field sizes: a laptop's window and a full-HD screen.
 void FieldSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Args({1280, 800})->Args({1920, 1080})->ArgNames({"width", "height"})->Unit(benchmark::kMillisecond);
@@ -104,6 +126,7 @@ BENCHMARK(DrawAFrame)->Apply(FieldSizes);
 BENCHMARK(DrawAFrameByDay)->Apply(FieldSizes);
 BENCHMARK(CompileAndDraw)->Apply(FieldSizes);
 BENCHMARK(CompileAndDrawAfterAChange)->Apply(FieldSizes);
+BENCHMARK(CompileAndDrawARoomChanged)->Apply(FieldSizes);
 
 } // namespace
 } // namespace velmora

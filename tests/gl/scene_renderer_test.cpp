@@ -158,6 +158,7 @@ TEST_P(SceneRendererTest, AMovedViewLooksAsTheSceneDrawnWhole) {
         {{-1087, -353}, 0, 0},     {{-1087, -353}, 0, 0.5},   {{-967, -353}, 0, 0.5}, // pixels; dusk; moved at dusk
         {{-847, -353}, 99, 0.5},   {{-847, -353}, 99, 0.5},                           // a box changed out of view
         {{-727, -353}, 307, 0.5},  {{-727, -353}, 307, 0.5},                          // moved, one changed in view
+        {{-727, -353}, 337, 0.5},  {{-607, -353}, 307, 0.5},                          // changed in place; and back
         {{-2000, -800}, 307, 0.5}, {{-1990, -800}, 307, 0.5},                         // far away
     };
     for (const int ratio : {1, 2}) {

@@ -60,7 +60,10 @@ protected:
         return {ComposeScene(game, view, settings), FieldOrigin(game)};
     }
     std::optional<PixelPoint> Shift(const Scene& before, const Scene& now) {
-        return PictureShift(before.items, before.origin, now.items, now.origin, 960, 400, sizes);
+        const auto kept = KeepPicture(before.items, before.origin, now.items, now.origin, 960, 400, sizes);
+        if (!kept) return std::nullopt;
+        EXPECT_TRUE(kept->changed.empty());
+        return kept->shift;
     }
 };
 
@@ -73,14 +76,35 @@ TEST_F(SceneShiftLayoutTest, AMovedViewKeepsThePictureMoved) {
     EXPECT_EQ(Shift(start, At(0, 50)), std::nullopt); // nothing in common
 }
 
-TEST_F(SceneShiftLayoutTest, AHotelChangedWhereBothShowItIsDrawnAnew) {
+TEST_F(SceneShiftLayoutTest, WhereTheHotelChangedUnderTheMovedPictureItIsDrawnAnew) {
     const Scene start = At(0, 5);
-    game.grid.roomGrid(3, 7) = kSingleRoom; // on the field both before and after the move
+    game.grid.roomGrid(3, 7) = kSingleRoom; // a room more where both show the hotel: drawn whole
     EXPECT_EQ(Shift(start, At(0, 6)), std::nullopt);
-    game.grid.roomGrid(3, 7) = kEmptyAir;
-    const Scene moved = At(0, 6);
+
+    const Scene built = At(0, 6);
     game.grid.roomGrid(3, 14) = kSingleRoom; // only in the column the move uncovers
-    EXPECT_EQ(Shift(moved, At(0, 7)), (PixelPoint{-kCellWidth, 0}));
+    EXPECT_EQ(Shift(built, At(0, 7)), (PixelPoint{-kCellWidth, 0}));
+
+    game.grid.roomGrid(3, 9) = kSingleRoom;
+    const Scene moved = At(0, 7);
+    game.grid.occupiedGrid(3, 9) = 1; // a guest moves in: only that room changes
+    const Scene taken = At(0, 8);
+    const auto kept = KeepPicture(moved.items, moved.origin, taken.items, taken.origin, 960, 400, sizes);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->shift, (PixelPoint{-kCellWidth, 0}));
+    const int x = (9 - 8) * kCellWidth, y = 400 - (3 - 0 + 1) * kCellHeight;
+    ASSERT_FALSE(kept->changed.empty());
+    for (const PixelRect& part : kept->changed) // the room where it is now
+        EXPECT_EQ(part, (PixelRect{x, y, x + kCellWidth, y + kCellHeight}));
+
+    for (int column = 1; column <= 100; ++column) // guests everywhere: cheaper to draw the field whole
+        for (int floor = 0; floor <= 9; ++floor)
+            game.grid.roomGrid(floor, column) = kSingleRoom;
+    const Scene full = At(0, 8);
+    for (int column = 1; column <= 100; ++column)
+        for (int floor = 0; floor <= 9; ++floor)
+            game.grid.occupiedGrid(floor, column) = 1;
+    EXPECT_FALSE(KeepPicture(full.items, full.origin, At(0, 8).items, full.origin, 960, 400, sizes));
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 // Frames come far more often than the hotel changes (the clock in the info bar moves on with every one), so
 // the scene is drawn into a picture of its own and every frame copies that picture. When the view moved, the
 // picture is moved too and just the strips it uncovered are drawn anew; where a few rooms changed, just
-// those. The picture is kept
-// upside down: Mesa's software renderer copies a picture that a flipped copy turns upright straight into
-// the window, while an upright copy goes pixel by pixel through a shader.
+// those. The picture is kept upside down: Mesa's software renderer copies a picture that a flipped copy
+// turns upright straight into the window, while an upright copy goes pixel by pixel through a shader.
 #pragma once
 
 #include <array>

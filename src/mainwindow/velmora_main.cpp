@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/leak_check.h"
 #include "mainwindow/game_app_qt.h"
 #include "shell/startup_sequence.h"
 
@@ -63,8 +64,13 @@ int main(int argc, char** argv) {
             options.commandLine += (options.commandLine.empty() ? "" : " ") + argument;
         }
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Velmora");
-    QApplication::setDesktopFileName("velmora");
-    return velmora::RunGame(options);
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QApplication::setApplicationName("Velmora");
+        QApplication::setDesktopFileName("velmora");
+        result = velmora::RunGame(options);
+    }
+    velmora::CheckLeaksBeforeExit();
+    return result;
 }

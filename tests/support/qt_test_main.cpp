@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/leak_check.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
     else
         setenv("QT_QPA_PLATFORM", VELMORA_QT_PLATFORM, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    velmora::CheckLeaksBeforeExit();
+    return result;
 }

@@ -5,7 +5,6 @@
 #include <QOpenGLExtraFunctions>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "graphics/graphics_set_gl.h"
 #include "graphics/play_field_surface_window.h"
@@ -211,12 +210,10 @@ void SceneRenderer::DrawParts(const Picture& picture, const FrameTarget& target,
     // pixel. The picture's rows count from the field's top, as the parts' do.
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-    const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
-    const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
     for (const PixelRect& part : parts) {
         glScissor(part.left, part.top, part.right - part.left, part.bottom - part.top);
         ClearToSky(brightness_);
-        const PixelRect area = ScaledOut(part, 1 / ratioX, 1 / ratioY);
+        const PixelRect area = ScaledOut(part, 1 / target.RatioX(), 1 / target.RatioY());
         for (const SceneItem& item : items_)
             if (Overlap(ItemRect(item, sizes_), area)) DrawItem(*graphics_, item, brightness_);
     }
@@ -230,9 +227,7 @@ bool SceneRenderer::ReusePicture(const FrameTarget& target) {
     const auto kept =
         KeepPicture(content_.items, content_.origin, items_, origin_, target.width, target.height, sizes_);
     if (!kept) return false;
-    const double ratioX = static_cast<double>(target.deviceWidth) / target.width;
-    const double ratioY = static_cast<double>(target.deviceHeight) / target.height;
-    const double dx = kept->shift.x * ratioX, dy = kept->shift.y * ratioY;
+    const double dx = kept->shift.x * target.RatioX(), dy = kept->shift.y * target.RatioY();
     const PixelPoint moved{static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy))};
     if (std::abs(dx - moved.x) > 1e-6 || std::abs(dy - moved.y) > 1e-6) return false;
     const int w = target.deviceWidth, h = target.deviceHeight;
@@ -240,7 +235,7 @@ bool SceneRenderer::ReusePicture(const FrameTarget& target) {
     if (keptPart.Empty()) return false;
     std::vector<PixelRect> parts = UncoveredStrips(moved, w, h);
     for (const PixelRect& changed : kept->changed) {
-        const PixelRect part = Intersection(ScaledOut(changed, ratioX, ratioY), keptPart);
+        const PixelRect part = Intersection(ScaledOut(changed, target.RatioX(), target.RatioY()), keptPart);
         if (!part.Empty()) parts.push_back(part);
     }
     if (moved != PixelPoint{}) {

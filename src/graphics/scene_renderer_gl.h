@@ -32,6 +32,9 @@ struct FrameTarget {
     uint32_t framebuffer = 0;
     int width = 0, height = 0;
     int deviceWidth = 0, deviceHeight = 0;
+    // Device pixels per window pixel, across and down.
+    double RatioX() const { return static_cast<double>(deviceWidth) / width; }
+    double RatioY() const { return static_cast<double>(deviceHeight) / height; }
 };
 
 class SceneRenderer {

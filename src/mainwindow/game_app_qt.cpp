@@ -303,11 +303,8 @@ void GameApp::WatchForEndSignals() {
     sigaddset(&endSignals, SIGTERM);
     sigaddset(&endSignals, SIGINT);
     pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    // The pipe and its watcher stand before the handler does, so that no signal goes unnoticed; without them
+    // a signal keeps its default and ends the game at once.
     if (endSignalPipe[0] < 0 && pipe2(endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         game_.startupLog.Write("Das Ende-Signal des Systems kann nicht überwacht werden.");
         return;
@@ -322,6 +319,11 @@ void GameApp::WatchForEndSignals() {
         game_.session.endRequested = true;
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 void GameApp::ScheduleScreenshot() {

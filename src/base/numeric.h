@@ -44,6 +44,19 @@ inline int16_t ToInt16(double value) {
 inline int32_t ToInt32(double value) {
     return SaturateTo<int32_t>(RoundHalfEven(value));
 }
+// ToInt32(value) >= bound, the same answer for every value, without the rounding and conversion in between: a
+// comparison of the draw itself, which the processor settles sooner where the game branches on a random draw.
+inline bool RoundsToAtLeast(double value, int32_t bound) {
+    if (bound <= 0) return ToInt32(value) >= bound; // NaN rounds to 0, minus infinity saturates
+    // bound - 0.5 is exact and rounds to the even one of bound - 1 and bound.
+    const double half = bound - 0.5;
+    return value > half || (value == half && bound % 2 == 0);
+}
+// Int32Part of a scaled draw, never negative and below 2^31: there the integer part is the truncation, one
+// conversion where the general floor takes several steps before the game can branch on the result.
+inline int32_t DrawnWhole(double scaledDraw) {
+    return static_cast<int32_t>(scaledDraw);
+}
 inline int32_t Int32Part(double value) {
     return SaturateTo<int32_t>(IntPart(value));
 }

@@ -24,6 +24,23 @@ void AddIncome(Game& game, double& amount) {
     game.frontend.FinancesChanged();
 }
 
+void AddIncomes(Game& game, std::span<const double> amounts) {
+    GameState& s = game.state;
+    // The running figures in registers: the game's state is written once, not once per amount.
+    double daily = s.dailyIncome[31], monthly = s.monthlyIncome[12], money = s.money;
+    for (const double each : amounts) {
+        const double amount = IntPart(each);
+        daily += amount;
+        monthly += amount;
+        money += amount;
+        if (money > kMoneyCap) money = kMoneyCap;
+    }
+    s.dailyIncome[31] = daily;
+    s.monthlyIncome[12] = monthly;
+    s.money = money;
+    game.frontend.FinancesChanged();
+}
+
 void AddExpense(Game& game, double& amount) {
     amount = IntPart(amount);
     GameState& s = game.state;

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "base/numeric.h"
@@ -64,26 +65,26 @@ int DrawGuestType(Game& game) {
     const int stars = game.state.stars;
     int w = -1;
     if (stars <= 0) {
-        w = static_cast<int>(std::floor(7 * rnd.Next()));
+        w = DrawnWhole(7 * rnd.Next());
         if (w == 0) w = 1;
         if (w == 4 && rnd.Next() > 0.5) w = -1;
         if (w == 6 && rnd.Next() > 0.5) w = -1;
     } else if (stars == 1) {
-        w = static_cast<int>(std::floor(9 * rnd.Next()));
+        w = DrawnWhole(9 * rnd.Next());
         if (w == 0) w = 1;
         if (w == 8 && rnd.Next() > 0.5) w = -1;
     } else if (stars == 2) {
-        w = static_cast<int>(std::floor(12 * rnd.Next())) + 1;
+        w = DrawnWhole(12 * rnd.Next()) + 1;
         if (w == 11 && rnd.Next() > 0.25) w = -1;
         if (w == 12 && rnd.Next() > 0.25) w = -1;
     } else if (stars == 3) {
-        w = static_cast<int>(std::floor(11 * rnd.Next())) + 3;
+        w = DrawnWhole(11 * rnd.Next()) + 3;
         if (w == 13 && rnd.Next() > 0.5) w = -1;
     } else if (stars == 4) {
-        w = static_cast<int>(std::floor(10 * rnd.Next())) + 5;
+        w = DrawnWhole(10 * rnd.Next()) + 5;
         if (w == 13 && rnd.Next() > 0.5) w = -1;
     } else {
-        w = static_cast<int>(std::floor(9 * rnd.Next())) + 8;
+        w = DrawnWhole(9 * rnd.Next()) + 8;
     }
     return w;
 }
@@ -96,7 +97,8 @@ constexpr int kSpendingOrder[] = {kKiosk, kLounge, kCasino, kSportsHall, kPool};
 // The leisure rooms each guest type wishes for, in the order of kSpendingOrder: the check-in goes through
 // these alone instead of asking every leisure room of every guest (a guest wishes for two at most).
 struct Spendings {
-    std::array<int, 2> codes{};
+    static constexpr std::size_t kMost = 2;
+    std::array<int, kMost> codes{};
     int count = 0;
 };
 constexpr std::array<Spendings, 17> kSpendings = [] {
@@ -151,7 +153,7 @@ int16_t DailyArrivals(Game& game, const RoomCensus& c) {
 
 int16_t DrawNights(Game& game, const GuestType& type) {
     if (type.nightsBase != 1 && type.nightsBase != 7) return 0;
-    return static_cast<int16_t>(std::floor(7 * game.random.Next()) + type.nightsBase);
+    return static_cast<int16_t>(DrawnWhole(7 * game.random.Next()) + type.nightsBase);
 }
 
 double StayPrice(const GuestType& type, bool firstRoom, int16_t nights, int16_t stars) {
@@ -196,7 +198,7 @@ void CheckInGuests(Game& game) {
                 if (game.clock.SecondsOfDay() - now > 0.35) redraw = false;
             }
         }
-        if (ToInt32(500 * game.random.Next()) >= 50 * s.stars + 100) continue; // no-show
+        if (RoundsToAtLeast(500 * game.random.Next(), 50 * s.stars + 100)) continue; // no-show
 
         int w = DrawGuestType(game);
         bool car = false;
@@ -226,19 +228,23 @@ void CheckInGuests(Game& game) {
             ++failures;
             continue;
         }
-        AddIncome(game, double{price});
         ++checkedIn;
         failures = 0;
+        // The stay, the parking and the spendings, booked in this order.
+        std::array<double, 2 + Spendings::kMost> payments;
+        std::size_t paid = 0;
+        payments[paid++] = price;
         if (car) {
             ++s.carsParked;
             game.grid.occupiedGrid(result.floor, result.column) = 2;
-            AddIncome(game, game.grid.nightsGrid(result.floor, result.column) * RoomTypeOf(kCarPark).fee);
+            payments[paid++] = game.grid.nightsGrid(result.floor, result.column) * RoomTypeOf(kCarPark).fee;
         }
         const Spendings& spendings = kSpendings[static_cast<std::size_t>(&type - kTypes)];
         for (int n = 0; n < spendings.count; ++n) {
             const int amenity = spendings.codes[static_cast<std::size_t>(n)];
-            if (census[RoomCountIndex(amenity)] > 0) AddIncome(game, Spending(game, amenity, stay, spendingBase));
+            if (census[RoomCountIndex(amenity)] > 0) payments[paid++] = Spending(game, amenity, stay, spendingBase);
         }
+        AddIncomes(game, std::span(payments.data(), paid));
     }
 
     if (checkedIn > 0) {

@@ -59,8 +59,7 @@ void LearnRooms(const HotelGrid& grid, MinimapRooms& rooms) {
 
 } // namespace
 
-MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool smallMapOnly, bool mark,
-                                   std::string_view radiusCodes) {
+void LockConstructionSites(HotelGrid& grid, MinimapRooms& rooms) {
     // The small map is redrawn after every check-in and check-out: comparing the rooms with the last picture's
     // is much quicker than looking up a room type for every cell.
     const int32_t* codes = grid.roomGrid.Cells().data() + kFirstShownCell;
@@ -68,9 +67,14 @@ MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool sm
         !std::equal(rooms.codes.begin(), rooms.codes.end(), codes))
         LearnRooms(grid, rooms);
     auto& locked = grid.lockedGrid.Cells();
-    // Guests and visitors must keep out of a site until it is finished.
     for (const int site : rooms.sites)
         locked[site] = kLock;
+}
+
+MinimapPicture BuildMinimapPicture(HotelGrid& grid, MinimapRooms& rooms, bool smallMapOnly, bool mark,
+                                   std::string_view radiusCodes) {
+    LockConstructionSites(grid, rooms);
+    const auto& locked = grid.lockedGrid.Cells();
 
     // In the grid's order first, where the loop works on many cells at once, then turned into the picture's
     // rows (a floor's columns side by side).
@@ -182,6 +186,10 @@ bool RefreshMinimap(Game& game, Rgb background, bool rebuild) {
     BuildMinimapPalette(game.minimap.palette, background);
     if (rebuild) RenderMinimap(game, true);
     return rebuild;
+}
+
+void RefreshUnseenMinimap(Game& game, bool rebuild) {
+    if (game.settings.smallMap != 0 && rebuild) LockConstructionSites(game.grid, game.minimap.rooms);
 }
 
 void LockRoomsByDrag(Game& game, Cell first, Cell second, int16_t lockMode) {

@@ -16,6 +16,9 @@ namespace velmora {
 class Game;
 struct Folders;
 
+// Guests and visitors must keep out of a construction site until it is finished: every picture locks the
+// sites, learning the grid's rooms into `rooms` when they changed.
+void LockConstructionSites(HotelGrid& grid, MinimapRooms& rooms);
 // The picture; sets the lock on every construction site. The overlays (mark, radiusCodes: room codes as
 // characters) and the room statistics apply only when the window renders (smallMapOnly false).
 MinimapPicture BuildMinimapPicture(HotelGrid& grid, bool smallMapOnly, bool mark, std::string_view radiusCodes);
@@ -37,6 +40,9 @@ void RenderMinimap(Game& game, bool smallMapOnly);
 // What the game calls after the grid changed (rebuild) or every frame (palette only). Nothing while the small
 // map is switched off. True when a picture was rendered.
 bool RefreshMinimap(Game& game, Rgb background, bool rebuild);
+// The same for a screen without a small map and without a data folder for the file (the simulator without
+// one): nobody would see the picture, so only what rendering it does to the hotel happens, the sites' locks.
+void RefreshUnseenMinimap(Game& game, bool rebuild);
 
 // The minimap's right-drag, a player action: every room from the first to the second cell (see
 // ApplyLockRectangle) gets lockMode; then the window's picture, which locks construction sites, and the scene.

@@ -23,7 +23,12 @@ void SimFrontend::RoomInfoChanged(int floor, int column) {
 
 void SimFrontend::MinimapChanged(bool gridChanged) {
     RecordingFrontend::MinimapChanged(gridChanged);
-    if (game_) RefreshMinimap(*game_, kPlayFieldSky, gridChanged);
+    if (!game_) return;
+    // After every check-in and check-out: a picture without a file to go to would be drawn for nobody.
+    if (game_->folders.dataFolder.empty())
+        RefreshUnseenMinimap(*game_, gridChanged);
+    else
+        RefreshMinimap(*game_, kPlayFieldSky, gridChanged);
 }
 
 void SimFrontend::ShowManager(const std::string& text, ManagerMood mood, ManagerButton button, bool showExit) {

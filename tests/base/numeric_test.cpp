@@ -59,6 +59,18 @@ TEST(Numeric, RoundingIsTheLibrarysToTheLastBit) {
     EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
+TEST(Numeric, ComparingARoundedValueNeedsNoConversion) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {nan, inf, -inf, 0.0, -0.0, 1e20, -1e20, 0x1p52 + 1};
+    std::vector<int32_t> bounds = {INT32_MIN, -3, 0, 1, 2, 349, 350, 351, INT32_MAX};
+    for (int whole = -4; whole <= 352; ++whole)
+        for (const double offset : {-0.5, -0x1p-40, 0.0, 0x1p-40, 0.5})
+            values.push_back(whole + offset); // ties to even and odd, and just beside them
+    for (const double value : values)
+        for (const int32_t bound : bounds)
+            EXPECT_EQ(RoundsToAtLeast(value, bound), ToInt32(value) >= bound) << value << " >= " << bound;
+}
+
 TEST(Numeric, IntegerPartGoesDownTruncationGoesToZero) {
     EXPECT_EQ(IntPart(-0.5), -1);
     EXPECT_EQ(IntPart(150.99), 150);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include "support/test_game.h"
 
 namespace velmora {
@@ -38,6 +42,33 @@ TEST(Accounts, IncomeIsCappedButTheHistoryKeepsTheFullAmount) {
     EXPECT_EQ(t.game.state.money, 999999999999999.0);
     EXPECT_EQ(t.game.state.dailyIncome[31], 100);
     EXPECT_EQ(t.game.state.monthlyIncome[12], 100);
+}
+
+// A guest's stay, parking and spendings are booked in one go: to the last bit as one booking after the other,
+// the cap included, and the balance still its own.
+TEST(Accounts, SeveralIncomesBookAsOneAfterTheOther) {
+    const std::vector<double> amounts = {150.99, 0.5, 70, 33.25, 1e6, 1, 1, 1};
+    // Beyond 2^53 only even dollars exist: one dollar after the other is rounded away each time, their sum is not.
+    for (const double start : {1000.0, 999999999999990.0 - 1e6, -2500.5, -0x1p53 - 4 - 1e6 - 254}) {
+        SCOPED_TRACE(start);
+        testing::TestGame one, all;
+        for (testing::TestGame* t : {&one, &all}) {
+            t->Found(1);
+            t->game.state.money = start;
+            t->game.state.dailyIncome[31] = 12.5;
+            t->game.state.monthlyIncome[12] = 7;
+        }
+        for (const double amount : amounts)
+            AddIncome(one.game, double{amount});
+        const int heard = all.frontend.financeChanges;
+        AddIncomes(all.game, amounts);
+        EXPECT_EQ(std::bit_cast<uint64_t>(double{all.game.state.money}),
+                  std::bit_cast<uint64_t>(double{one.game.state.money}));
+        EXPECT_EQ(all.game.state.dailyIncome[31], one.game.state.dailyIncome[31]);
+        EXPECT_EQ(all.game.state.monthlyIncome[12], one.game.state.monthlyIncome[12]);
+        EXPECT_TRUE(all.game.state.money.Intact());
+        EXPECT_EQ(all.frontend.financeChanges, heard + 1);
+    }
 }
 
 TEST(Accounts, HistoriesShiftByOne) {

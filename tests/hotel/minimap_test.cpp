@@ -289,6 +289,31 @@ TEST_F(MinimapTest, WithTheSmallMapOffNothingIsRebuilt) {
     EXPECT_EQ(FileBytes().size(), 11378u);
 }
 
+// The simulator without a data folder: the sites' locks of a refresh, and no picture.
+TEST_F(MinimapTest, AnUnseenRefreshLocksTheSitesAsARenderWouldAndDrawsNothing) {
+    grid.roomGrid(0, 5) = kConstructionSite;
+    struct Case {
+        int16_t smallMap;
+        bool rebuild;
+        int16_t lock; // what the site's lock is after either refresh
+    };
+    for (const Case c : {Case{0, true, kUnlock}, Case{-1, false, kUnlock}, Case{-1, true, kLock}}) {
+        SCOPED_TRACE(::testing::Message() << c.smallMap << " " << c.rebuild);
+        t.game.settings.smallMap = c.smallMap;
+        grid.lockedGrid(0, 5) = kUnlock;
+        const uint32_t revision = minimap.pictureRevision;
+        RefreshUnseenMinimap(t.game, c.rebuild);
+        EXPECT_EQ(grid.lockedGrid(0, 5), c.lock);
+        EXPECT_EQ(minimap.pictureRevision, revision) << "no picture drawn";
+        grid.lockedGrid(0, 5) = kUnlock;
+        RefreshMinimap(t.game, kBackground, c.rebuild);
+        EXPECT_EQ(grid.lockedGrid(0, 5), c.lock) << "as the render locks it";
+    }
+    grid.roomGrid(0, 6) = kConstructionSite; // a site the last render did not know
+    RefreshUnseenMinimap(t.game, true);
+    EXPECT_EQ(grid.lockedGrid(0, 6), kLock);
+}
+
 TEST_F(MinimapTest, APointOnThePictureCentresTheViewWithinTheGrid) {
     const PlayFieldSize field{1200, 800}; // 10 columns, 20 floors
     struct Case {

@@ -119,6 +119,9 @@ public:
     // Runs the sync callbacks whose events the mixer has recorded since the last call. The game's
     // UI thread calls this regularly; offline renders call it after rendering.
     virtual void DispatchNotifications() = 0;
+    // Called on the audio thread when an event for DispatchNotifications has been recorded, and not again
+    // until that ran, so that the thread that dispatches can sleep until then. Empty: nobody is woken.
+    virtual void SetNotificationWaker(std::function<void()> wake) = 0;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "mainwindow/game_app_qt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -49,7 +50,9 @@ namespace velmora {
 namespace {
 
 constexpr int kMusicTimerMs = 500;
-constexpr int kPausedWaitMs = 100;
+// The paused loop's longest sleep: the window events and the audio's reports wake it when they come, so this is
+// only a safety net.
+constexpr int kPausedWaitMs = 1000;
 // A restarted game waits this long for the ending one to let go of the data folder.
 constexpr int kRestartLockWaitMs = 15000;
 // The screenshot waits until the window has been shown and drawn a few times.
@@ -87,6 +90,9 @@ public:
         frontend_.Attach(game_);
         sound_.Attach(game_);
         InstallGameHooks(game_);
+        // An ended fade is reported on this thread: its event loop wakes for it, even while the game is paused.
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            audioLibrary_.SetNotificationWaker([loop] { loop->wakeUp(); });
     }
 
     int Run();
@@ -350,8 +356,8 @@ void GameApp::EndWithoutSaving() {
 void GameApp::RunMainLoop() {
     FrameClock frameClock;
     frameClock.lastTick = clock_.TickCount();
-    // A paused game has nothing to do until the player does something: rather than waking every pass
-    // interval, it waits for window events, and at most this long (for the audio's reports).
+    // A paused game has nothing to do until the player does something or the audio reports an ended fade:
+    // rather than waking every pass interval, it waits for either.
     QTimer wake;
     wake.setSingleShot(true);
     while (game_.state.quitRequested == 0 && !game_.session.endRequested) {

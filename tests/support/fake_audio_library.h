@@ -214,6 +214,7 @@ public:
         object->fx = 0;
         return true;
     }
+    void SetNotificationWaker(std::function<void()>) override {}
     void DispatchNotifications() override {
         auto pending = std::move(pending_);
         pending_.clear();

@@ -29,6 +29,7 @@ public:
     // oldest first. Up to kMaxSlideEnds are kept between calls; more are dropped.
     static constexpr size_t kMaxSlideEnds = 256;
     size_t TakeSlideEnds(std::array<AudioHandle, kMaxSlideEnds>& ends);
+    bool HasSlideEnds() const { return slideEndCount_ > 0; }
 
 private:
     void RenderVoice(Voice& voice, float* out, size_t frames);

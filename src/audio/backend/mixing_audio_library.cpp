@@ -100,10 +100,15 @@ void MixingAudioLibrary::Render(float* out, size_t frames) {
 
 void MixingAudioLibrary::RenderLocked(float* out, size_t frames) {
     std::lock_guard lock(mutex_);
-    if (mixer_ && running_)
-        mixer_->Render(out, frames);
-    else
+    if (!mixer_ || !running_) {
         std::fill(out, out + 2 * frames, 0.0f);
+        return;
+    }
+    mixer_->Render(out, frames);
+    if (waker_ && !wakeSent_ && mixer_->HasSlideEnds()) {
+        wakeSent_ = true;
+        waker_();
+    }
 }
 
 AudioHandle MixingAudioLibrary::SampleLoad(const std::filesystem::path& file, uint64_t offset, uint64_t length,
@@ -238,6 +243,7 @@ void MixingAudioLibrary::DispatchNotifications() {
     std::vector<Due> due;
     {
         std::lock_guard lock(mutex_);
+        wakeSent_ = false;
         if (!mixer_) return;
         std::array<AudioHandle, Mixer::kMaxSlideEnds> ends;
         const size_t count = mixer_->TakeSlideEnds(ends);
@@ -247,6 +253,12 @@ void MixingAudioLibrary::DispatchNotifications() {
     }
     for (const auto& entry : due)
         entry.callback(entry.sync, entry.channel, entry.user);
+}
+
+void MixingAudioLibrary::SetNotificationWaker(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    waker_ = std::move(wake);
+    wakeSent_ = false;
 }
 
 } // namespace velmora

@@ -79,6 +79,8 @@ public:
     bool ChannelRemoveFX(AudioHandle channel, AudioHandle fx) override;
 
     void DispatchNotifications() override;
+    // The waker runs with the library's lock held: it must only signal, not call the library.
+    void SetNotificationWaker(std::function<void()> wake) override;
 
 private:
     struct Sample {
@@ -114,6 +116,8 @@ private:
     std::unordered_map<AudioHandle, std::unique_ptr<DecodedPcm>> streams_;
     std::unordered_map<AudioHandle, Sync> syncs_;
     std::unordered_map<AudioHandle, AudioHandle> effectChannels_; // effect handle -> its channel
+    std::function<void()> waker_;
+    bool wakeSent_ = false; // since the last DispatchNotifications
 };
 
 } // namespace velmora

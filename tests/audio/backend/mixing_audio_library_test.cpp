@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "audio/backend/test_sounds.h"
 
@@ -75,6 +76,38 @@ TEST_F(AudioBackendChannels, SettingAnAttributeEndsItsSlideWithoutNotification) 
     const auto frames = mix.Render(0.3);
     EXPECT_EQ(calls, 0);
     EXPECT_NEAR(PeakDb({frames, 0}), 20 * std::log10(0.25), 0.1);
+}
+
+// A paused game sleeps until something happens: an ended slide wakes the thread that takes the reports, once
+// until it took them.
+TEST_F(AudioBackendChannels, AnEndedSlideWakesTheDispatchingThreadOnce) {
+    int wakes = 0;
+    audio.SetNotificationWaker([&] { ++wakes; });
+    const AudioHandle channel = PlayTone({});
+    int calls = 0;
+    audio.ChannelSetSync(
+        channel, kSyncSlideEnd, 0, [&](AudioHandle, AudioHandle, uint32_t) { ++calls; }, 0);
+    std::vector<float> block(2 * 1024);
+    ASSERT_TRUE(audio.ChannelSlideAttribute(channel, kAttribVolume, 0.5f, 50)); // 2205 frames
+    audio.Render(block.data(), 1024);
+    EXPECT_EQ(wakes, 0) << "still sliding";
+    for (int i = 0; i < 4; ++i)
+        audio.Render(block.data(), 1024);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(calls, 0) << "the report waits for the dispatching thread";
+    audio.DispatchNotifications();
+    EXPECT_EQ(calls, 1);
+
+    ASSERT_TRUE(audio.ChannelSlideAttribute(channel, kAttribVolume, 0.0f, 10));
+    audio.Render(block.data(), 1024);
+    EXPECT_EQ(wakes, 2) << "woken again for the next report";
+    audio.DispatchNotifications();
+    audio.SetNotificationWaker(nullptr);
+    ASSERT_TRUE(audio.ChannelSlideAttribute(channel, kAttribVolume, 1.0f, 10));
+    audio.Render(block.data(), 1024);
+    EXPECT_EQ(wakes, 2);
+    audio.DispatchNotifications();
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(AudioBackendChannels, PanIsABalanceThatKeepsTheNearSideAtFullLevel) {

@@ -16,12 +16,7 @@ namespace velmora {
 
 void AddIncome(Game& game, double& amount) {
     amount = IntPart(amount);
-    GameState& s = game.state;
-    s.dailyIncome[31] += amount;
-    s.monthlyIncome[12] += amount;
-    s.money += amount;
-    if (s.money > kMoneyCap) s.money = kMoneyCap;
-    game.frontend.FinancesChanged();
+    AddIncomes(game, {&amount, 1});
 }
 
 void AddIncomes(Game& game, std::span<const double> amounts) {

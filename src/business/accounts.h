@@ -14,8 +14,8 @@ struct HotelGrid;
 // Both drop the amount's fraction (toward minus infinity) and write it back to the caller.
 void AddIncome(Game& game, double& amount);
 void AddExpense(Game& game, double& amount);
-// Several incomes one after the other, booked exactly as that many AddIncome calls would book them (each cut
-// to whole dollars, the cap after each), with one word to the screen: a guest's stay, parking and spendings.
+// Several incomes one after the other, each booked as AddIncome books it (cut to whole dollars, the cap after
+// each), with one word to the screen: a guest's stay, parking and spendings.
 void AddIncomes(Game& game, std::span<const double> amounts);
 // Convenience for amounts the caller does not keep.
 inline void AddIncome(Game& game, double&& amount) {
